@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Math.h"
+#include "engine/render/TextureCache.h"
+
+namespace gobble {
+
+/// A piece of flat art. One made from an SVG is rasterised for the size at which it appears, so it is always sharp.
+class Sprite {
+public:
+    explicit Sprite(Asset<Texture> texture);
+    Sprite(std::string svg, Vec2 size);
+
+    /// An SVG or a PNG.
+    static Asset<Sprite> Load(const AssetFile& file);
+
+    /// In the art's own pixels.
+    Vec2 Size() const { return _size; }
+
+    /// The texture to draw with when one of the art's pixels covers `scale` pixels of the screen.
+    Asset<Texture> TextureFor(float scale);
+
+private:
+    Vec2 _size;
+    Asset<Texture> _fixed;
+    std::string _svg;
+    detail::TextureCache<int> _rasters;
+};
+
+}  // namespace gobble
