@@ -1,0 +1,11 @@
+#include "app/Application.h"
+
+#include "engine/Install.h"
+
+namespace gobble {
+
+void InstallApplication(EngineOptions options) {
+    InstallEngine(std::move(options));
+}
+
+}  // namespace gobble

@@ -1,0 +1,19 @@
+#include "support/TemporaryFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace gobble {
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "gobble-globes-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+    _path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+}  // namespace gobble
