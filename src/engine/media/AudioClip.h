@@ -12,7 +12,7 @@ class SoundBuffer;
 struct AudioClip {
     static Asset<AudioClip> Load(const AssetFile& file);
     /// Silence of no length.
-    static Asset<AudioClip> Placeholder() { return std::make_shared<AudioClip>(); }
+    static Asset<AudioClip> StandIn() { return std::make_shared<AudioClip>(); }
 
     double seconds = 0;
     std::shared_ptr<const detail::SoundBuffer> buffer;  // null without an output

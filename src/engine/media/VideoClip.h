@@ -12,7 +12,7 @@ class TheoraStream;
 struct VideoClip {
     static Asset<VideoClip> Load(const AssetFile& file);
     /// A film of no frames.
-    static Asset<VideoClip> Placeholder() { return std::make_shared<VideoClip>(); }
+    static Asset<VideoClip> StandIn() { return std::make_shared<VideoClip>(); }
 
     std::shared_ptr<const detail::TheoraStream> frames;
     AudioClip sound;  // cut or padded to the length of the film, so that the two loop together

@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/scene/DataNode.h"
 
 namespace gobble {
@@ -42,9 +43,21 @@ public:
     static DataNode ReadData(std::string_view name) { return DataNode::Parse(Read(name), std::string(name)); }
 
     /// For a type with its own `Load`. A record with RECORD_FIELDS is loaded by LoadAsset of Fields.h.
+    /// A type that the game can do without has `static Asset<T> StandIn()`: its bad file is logged once and replaced.
     template <class T>
     static Asset<T> Load(std::string_view name) {
-        return Load<T>(name, &T::Load);
+        if constexpr (requires { T::StandIn(); }) {
+            try {
+                return Load<T>(name, &T::Load);
+            } catch (const DataError& error) {
+                Log::Error("{}", error.what());
+                const Asset<T> standIn = T::StandIn();
+                Keep(typeid(T), name, standIn);
+                return standIn;
+            }
+        } else {
+            return Load<T>(name, &T::Load);
+        }
     }
 
     template <class T>
