@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/render/GlObject.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Assets.h"
 
 namespace gobble {
 
