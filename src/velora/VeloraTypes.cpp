@@ -1,0 +1,18 @@
+#include "velora/VeloraTypes.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "velora/core/FirebaseInit.h"
+#include "velora/core/Velora.h"
+#include "velora/core/VeloraExceptionTracker.h"
+#include "velora/core/VeloraMainThreadDispatcher.h"
+#include "velora/core/VeloraSessionTracker.h"
+#include "velora/lumarel/Lumarel.h"
+
+namespace gobble::velora {
+
+void RegisterVeloraTypes() {
+    ComponentTypes::Register<FirebaseInit, Lumarel, Velora, VeloraExceptionTracker, VeloraMainThreadDispatcher,
+                             VeloraSessionTracker>();
+}
+
+}  // namespace gobble::velora
