@@ -1,6 +1,7 @@
 #include "engine/Install.h"
 
 #include "engine/media/MediaTypes.h"
+#include "engine/motion/MotionTypes.h"
 
 namespace gobble {
 
@@ -8,6 +9,7 @@ void InstallEngine(EngineOptions options) {
     Engine::Initialize(std::move(options));
 
     // Within a frame phase the subsystems work in this order.
+    InstallMotion();
     InstallMedia();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/motion/Ease.h"
 #include "engine/scene/Component.h"

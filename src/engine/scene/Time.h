@@ -3,10 +3,13 @@
 #include <chrono>
 #include <cstdint>
 
+#include "engine/core/Reflection.h"
+
 namespace gobble {
 
 /// Game time follows the time scale; real time does not.
 enum class Clock { Game, Real };
+ENUM_NAMES(Clock, Game, Real)
 
 /// The only source of time. The clocks move once a frame, so a run is fixed by its frame lengths.
 class Time {
