@@ -6,6 +6,7 @@
 #include "engine/render/Blend.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Layers.h"
 
 namespace gobble {
 
