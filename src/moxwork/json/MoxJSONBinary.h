@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace gobble::mox {
+
+/// First byte of a node's binary form.
+enum class MoxJSONBinaryTag : std::uint8_t {
+    Array = 1,
+    Object = 2,
+    Value = 3,
+    IntValue = 4,
+    DoubleValue = 5,
+    BoolValue = 6,
+    FloatValue = 7,
+};
+
+/// Writes little-endian numbers, and strings behind a length of seven bits per byte.
+class MoxBinaryWriter {
+public:
+    explicit MoxBinaryWriter(std::ostream& stream) : _stream(stream) {}
+
+    void WriteTag(MoxJSONBinaryTag tag) { WriteByte(static_cast<std::uint8_t>(tag)); }
+    void WriteByte(std::uint8_t value);
+    void WriteInt(std::int32_t value);
+    void WriteFloat(float value);
+    void WriteDouble(double value);
+    void WriteString(std::string_view text);
+
+private:
+    std::ostream& _stream;
+};
+
+/// Reads what `MoxBinaryWriter` wrote. Throws `MoxJSONError` when the input ends early or states a negative size.
+class MoxBinaryReader {
+public:
+    explicit MoxBinaryReader(std::istream& stream) : _stream(stream) {}
+
+    std::uint8_t ReadByte();
+    std::int32_t ReadInt();
+    /// The count is only the input's claim: read that many things, but reserve nothing for them.
+    std::int32_t ReadCount();
+    float ReadFloat();
+    double ReadDouble();
+    std::string ReadString();
+
+private:
+    std::size_t ReadLength();
+
+    std::istream& _stream;
+};
+
+}  // namespace gobble::mox
