@@ -2,6 +2,7 @@
 
 #include "engine/media/MediaTypes.h"
 #include "engine/motion/MotionTypes.h"
+#include "engine/platform/PlatformTypes.h"
 
 namespace gobble {
 
@@ -9,6 +10,7 @@ void InstallEngine(EngineOptions options) {
     Engine::Initialize(std::move(options));
 
     // Within a frame phase the subsystems work in this order.
+    InstallPlatform();
     InstallMotion();
     InstallMedia();
 }

@@ -3,11 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Reflection.h"
+
 namespace gobble {
 
 enum class Platform { Android, IOS, Other };
 
 enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+ENUM_NAMES(Reachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork)
 
 /// The numbers are fixed: the service kit's language table shares them.
 // clang-format off
@@ -18,6 +21,11 @@ enum class SystemLanguage {
     Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified, ChineseTraditional, Unknown,
 };
 // clang-format on
+ENUM_NAMES(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
+           English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian,
+           Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian,
+           SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
+           ChineseTraditional, Unknown)
 
 /// What does not change about the device and the build while the game runs.
 struct DeviceFacts {
@@ -34,6 +42,8 @@ struct DeviceFacts {
 /// The machine the game runs on. When the engine is simulated it is always the same imaginary one.
 class Device {
 public:
+    static constexpr std::string_view kLinkJournalName = "links";
+
     static const DeviceFacts& Facts();
     /// Poses as another device or app version. Call it before anything has read the facts on another thread.
     static void SetFacts(DeviceFacts facts);

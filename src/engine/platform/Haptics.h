@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/core/Reflection.h"
+
 namespace gobble {
 
 enum class HapticPreset {
@@ -14,10 +18,14 @@ enum class HapticPreset {
     SoftImpact,
     None,
 };
+ENUM_NAMES(HapticPreset, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact,
+           SoftImpact, None)
 
 /// Vibration. A desktop has no motor, so what would be felt is noted in `sdk/haptics.jsonl`.
 class Haptics {
 public:
+    static constexpr std::string_view kJournalName = "haptics";
+
     /// On at launch.
     static bool IsEnabled();
     static void SetEnabled(bool isEnabled);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Reflection.h"
+
 namespace gobble {
 
 /// A GET request.
@@ -20,6 +22,7 @@ enum class HttpResult {
     ProtocolError,        // answered with a status of 400 or above
     DataProcessingError,  // a body that cannot be decoded or is unreasonably large
 };
+ENUM_NAMES(HttpResult, Success, ConnectionError, ProtocolError, DataProcessingError)
 
 /// How a request ended.
 struct HttpResponse {

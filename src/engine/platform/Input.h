@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -52,6 +53,7 @@ public:
     static bool WasKeyPressed(Key key);
     static bool WasKeyReleased(Key key);
 
+    /// Of the window alone; `Engine::HasFocus` is also false while something covers the game.
     static bool HasFocus();
 };
 
@@ -75,6 +77,12 @@ public:
 
     /// Losing focus cancels every touch and releases every key. Components hear of it through their focus hook.
     static void Focus(bool hasFocus);
+
+private:
+    friend void InstallPlatform();
+
+    /// Starts the next frame of `Input`; returns the changes of focus since the last one.
+    static std::vector<bool> Deliver();
 };
 
 }  // namespace gobble

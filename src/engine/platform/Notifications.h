@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -20,6 +21,8 @@ struct LocalNotification {
 /// Local notifications. The desktop shows none; each call is noted in `sdk/notifications.jsonl`.
 class Notifications {
 public:
+    static constexpr std::string_view kJournalName = "notifications";
+
     static void Initialize(bool cancelPending);
     static void Schedule(LocalNotification notification);
 
