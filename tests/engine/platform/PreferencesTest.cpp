@@ -129,7 +129,7 @@ TEST_F(PreferencesTest, AnUnwritableFolderIsStillRead) {
     constexpr uid_t kNobody = 65534;
     SaveCoins(5);
     std::filesystem::permissions(Engine::DataFolder(), static_cast<perms>(0555));
-    std::filesystem::permissions(folder.Path(), perms::others_exec, std::filesystem::perm_options::add);
+    std::filesystem::permissions(folder.Path(), static_cast<perms>(0755));
     const bool isRoot = geteuid() == 0;
     ASSERT_TRUE(!isRoot || seteuid(kNobody) == 0);
 
