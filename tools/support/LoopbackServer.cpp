@@ -13,7 +13,8 @@ namespace gobble {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr const char* kContentType = "application/json";
+/// A text type would be compressed, and a large body then takes long enough to pass for a stall.
+constexpr const char* kContentType = "application/octet-stream";
 constexpr int kNotFound = 404;
 /// Each request that is never answered holds one of these.
 constexpr std::size_t kWorkerCount = 8;
