@@ -43,7 +43,8 @@ struct LoopbackServer::State {
         std::unique_lock lock(mutex);
         requests.push_back({request.path,
                             {request.params.begin(), request.params.end()},
-                            {request.headers.begin(), request.headers.end()}});
+                            {request.headers.begin(), request.headers.end()},
+                            request.target});
         const Reply reply = FindReply(request.path);
         lock.unlock();
         reply(response);

@@ -16,6 +16,7 @@ public:
         std::string path;
         std::map<std::string, std::string> query;
         std::map<std::string, std::string> headers;
+        std::string target;  // the path and the query, still encoded
     };
 
     /// Accepts connections as soon as it is constructed.

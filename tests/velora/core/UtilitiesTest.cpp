@@ -1,0 +1,59 @@
+#include "velora/KitTest.h"
+#include "velora/core/ApplicationUtils.h"
+#include "velora/core/ServiceEndpoints.h"
+#include "velora/core/TimeUtils.h"
+#include "velora/core/Ulid.h"
+#include "velora/core/VeloraUtils.h"
+
+namespace gobble::velora {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+using KitUtilitiesTest = KitTest;
+
+TEST_F(KitUtilitiesTest, UlidsSortByTimeAndSurviveTheirText) {
+    StartEngine();
+    const Ulid earlier = Ulid::NewUlid();
+    EXPECT_NE(Ulid::NewUlid(), earlier);
+    RunFrames(1);
+    EXPECT_LT(earlier.ToString().substr(0, 10), Ulid::NewUlid().ToString().substr(0, 10));
+    EXPECT_EQ(Ulid::Parse(earlier.ToString()), earlier);
+
+    const Ulid known({0x01, 0x56, 0x3D, 0xF3, 0x64, 0x81, 0, 0, 0, 0, 0, 0, 0, 0, 0x04, 0x1F});
+    EXPECT_EQ(known.ToString(), "01ARYZ6S41000000000000010Z");
+    EXPECT_EQ(Ulid::Parse("01aryz6s41000000000000010z"), known);
+    for (const char* text : {"", "01ARYZ6S41000000000000010U", "80000000000000000000000000"}) {
+        EXPECT_EQ(Ulid::Parse(text), std::nullopt) << text;
+    }
+}
+
+TEST_F(KitUtilitiesTest, OnlyTheLanguageHelperPassesOnAJavaFailure) {
+    SetSdkSettings(R"({"java": {"fail": ["*"]}})");
+    StartEngine();
+    RunSeconds(1);
+    EXPECT_EQ(TimeUtils::GetSecondsSinceProcessStarted(), 0);
+    EXPECT_EQ(TimeUtils::GetSecondsSinceUnityPlayerActivityCreation(), 0);
+    EXPECT_EQ(ApplicationUtils::GetDevicePerformanceClass(), "Unknown");
+    EXPECT_THROW(ApplicationUtils::GetSystemLanguage(), Error);
+    EXPECT_THAT(TakeLog(LogType::Error),
+                ElementsAre(StartsWith("[TimeUtils] GetSecondsSinceProcessStarted  java."),
+                            StartsWith("[TimeUtils] GetSecondsSinceUnityPlayerActivityCreation java.")));
+}
+
+TEST_F(KitUtilitiesTest, ExecHandsTheWholeCommandToTheShell) {
+    EXPECT_EQ(VeloraUtils::Exec(R"(echo "a  b"; echo 'c"d' | cat)"), R"(a  bc"d)");
+}
+
+TEST_F(KitUtilitiesTest, HostsUseHttpsAndABrokenEndpointsFileDoesNotLeakTheToken) {
+    EXPECT_EQ(ServiceEndpoints::Url("example.test", "/info"), "https://example.test/info");
+
+    WriteAsset("resources/ServiceEndpoints.json", R"({"appToken": "secret)");
+    StartEngine();
+    EXPECT_EQ(ServiceEndpoints::Current().appToken, "");
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(testing::Not(testing::HasSubstr("secret"))));
+}
+
+}  // namespace
+}  // namespace gobble::velora
