@@ -15,4 +15,9 @@ enum class Blend {
 };
 ENUM_NAMES(Blend, Opaque, Cutout, Alpha, Additive, Darken, Lighten)
 
+/// Whether it hides what lies behind.
+constexpr bool IsSolid(Blend blend) {
+    return blend == Blend::Opaque || blend == Blend::Cutout;
+}
+
 }  // namespace gobble

@@ -9,7 +9,7 @@ namespace gobble {
 class Painter;
 struct View;
 
-/// Lines and fills for developers, shown over everything for the frame in which they are asked for.
+/// Lines and fills for developers, shown over the world for the frame in which they are asked for.
 class DebugDraw {
 public:
     enum class Space { World, Screen };

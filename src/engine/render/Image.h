@@ -32,6 +32,8 @@ struct Image {
     /// Counts from the bottom left, like screen pixels.
     Pixel At(int x, int y) const;
 
+    void FlipRows();
+
     bool IsEmpty() const { return pixels.empty(); }
 
     int width = 0;

@@ -77,8 +77,11 @@ public:
     void Flush();
 
 private:
+    Vec3 ToWorld(Vec2 local) const;
     Vec2 ToScreen(Vec2 local) const;
-    float PixelsPerUnit(const Rect& rect, Vec2 weights) const;
+
+    /// The longer on screen of a length along x and a length along y, at the middle of `rect`.
+    float PixelLength(const Rect& rect, Vec2 lengths) const;
     void UseSprite(Sprite& sprite, const Rect& rect, Vec2 unitsPerArtPixel);
     void AddQuad(const Rect& rect, const Rect& uv, const Color& tint);
     void ApplyClip();

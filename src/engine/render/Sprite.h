@@ -5,6 +5,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Math.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 
 namespace gobble {
@@ -23,6 +24,9 @@ public:
 
     /// The texture to draw with when one of the art's pixels covers `scale` pixels of the screen.
     Asset<Texture> TextureFor(float scale);
+
+    /// Vector art in main memory, with a longer side of that many pixels. Empty for any other sprite.
+    Image Rasterise(int longSide) const;
 
 private:
     Vec2 _size;

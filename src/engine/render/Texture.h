@@ -34,7 +34,10 @@ public:
     virtual unsigned Prepare();
 
 protected:
-    Texture(int width, int height);
+    Texture(int width, int height, Sampling sampling) : _width(width), _height(height), _sampling(sampling) {}
+
+    /// To the bound texture.
+    void ApplySampling() const;
 
     detail::GlObject _texture{detail::GlObject::Kind::Texture};
 

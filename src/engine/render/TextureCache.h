@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -9,6 +8,9 @@ class Texture;
 }
 
 namespace gobble::detail {
+
+/// The size at which to rasterise what is shown `pixels` large: one of a few steps, so that it can be reused.
+float RasterSize(float pixels);
 
 /// Keeps a rasterised texture for as long as it keeps being drawn.
 void RetainRaster(const std::shared_ptr<Texture>& texture);

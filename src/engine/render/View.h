@@ -12,6 +12,9 @@ struct View {
     /// In pixels from the bottom left.
     Vec2 ToScreen(Vec3 world) const;
 
+    /// How large things at that place appear; zero behind the eye.
+    float PixelsPerUnit(Vec3 world) const;
+
     Mat4 worldToClip{1.0f};
     Vec2 size{1.0f};
     Vec3 position{0.0f};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/render/Blend.h"
+#include "engine/render/GlObject.h"
+
+namespace gobble {
+
+/// A GLSL file with one or more passes, each compiled when first drawn. docs/components/render.md gives the format.
+class Shader {
+public:
+    /// A value that a pass reads from its material.
+    struct Property {
+        enum class Kind { Number, Vector, Texture };
+
+        std::string name;
+        Kind kind = Kind::Number;
+        int location = -1;
+    };
+
+    struct Pass {
+        Blend blend = Blend::Opaque;
+        bool isTwoSided = false;
+        bool isOnTop = false;
+        detail::GlObject program{detail::GlObject::Kind::Program};
+        std::vector<Property> properties;
+    };
+
+    /// Throws std::runtime_error when the text declares no sound passes.
+    Shader(std::string name, std::string source);
+
+    static Asset<Shader> Load(const AssetFile& file);
+
+    int PassCount() const { return static_cast<int>(_passes.size()); }
+    bool IsSolid() const { return gobble::IsSolid(_passes.front().blend); }
+
+    /// The pass, ready to use. Null when there is none, or when the file does not compile, which is logged once.
+    Pass* Compiled(int index);
+
+private:
+    std::string _name;
+    std::string _source;
+    std::deque<Pass> _passes;
+    bool _isBroken = false;
+};
+
+}  // namespace gobble

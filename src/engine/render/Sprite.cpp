@@ -1,0 +1,41 @@
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/render/Svg.h"
+#include "engine/render/Texture.h"
+
+namespace gobble {
+namespace {
+
+constexpr float kLongestRaster = 2048.0f;
+
+}  // namespace
+
+Sprite::Sprite(Asset<Texture> texture) : _size(texture->Size()), _fixed(std::move(texture)) {}
+
+Sprite::Sprite(std::string svg, Vec2 size) : _size(size), _svg(std::move(svg)) {}
+
+Asset<Sprite> Sprite::Load(const AssetFile& file) {
+    if (const auto size = Svg::SizeOf(file.bytes)) return std::make_shared<Sprite>(file.bytes, *size);
+    auto image = Image::DecodePng(file.bytes);
+    if (!image) throw std::runtime_error("it is not a whole SVG or PNG picture");
+    return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(*image), Sampling::Shrunk));
+}
+
+Asset<Texture> Sprite::TextureFor(float scale) {
+    if (_fixed) return _fixed;
+    const float shownSide = std::max(_size.x, _size.y) * scale;
+    const int longSide = static_cast<int>(std::min(detail::RasterSize(shownSide), kLongestRaster));
+    return _rasters.Get(longSide, [&] { return std::make_shared<Texture>(Rasterise(longSide)); });
+}
+
+Image Sprite::Rasterise(int longSide) const {
+    const float scale = longSide / std::max(_size.x, _size.y);
+    const glm::ivec2 pixels(glm::max(glm::round(_size * scale), 1.0f));
+    return Svg::Rasterise(_svg, pixels.x, pixels.y);
+}
+
+}  // namespace gobble
