@@ -9,13 +9,13 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "engine/core/Assets.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Surface.h"
+#include "engine/scene/Assets.h"
 
 namespace gobble {
 namespace {
@@ -32,7 +32,7 @@ constexpr int kUsualFrameRate = 60;
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-glm::ivec2 FirstSize(const Window::Options& options) {
+IVec2 FirstSize(const Window::Options& options) {
     if (options.width > 0 && options.height > 0) return {options.width, options.height};
     const Vec2 phone(Screen::kDefaultWidth, Screen::kDefaultHeight);
     SDL_Rect desktop;
@@ -42,7 +42,7 @@ glm::ivec2 FirstSize(const Window::Options& options) {
 
 SDL_Window* OpenWindow(const Window::Options& options) {
     detail::RequestGlVersion();
-    const glm::ivec2 size = FirstSize(options);
+    const IVec2 size = FirstSize(options);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) Fail("Cannot open a window");
@@ -145,8 +145,8 @@ void Window::SetIcon(const std::string& path) {
 }
 
 void Window::UpdateScreen() {
-    glm::ivec2 points;
-    glm::ivec2 pixels;
+    IVec2 points;
+    IVec2 pixels;
     SDL_GetWindowSize(_window.get(), &points.x, &points.y);
     SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
     _points = glm::max(points, 1);

@@ -13,7 +13,7 @@ namespace gobble {
 
 /// The game's one window. It turns desktop events into `Input`, keeps `Screen` up to date and shows the frames.
 ///
-///     while (window.PollEvents()) { run a frame; window.Present(); window.WaitForNextFrame(rate); }
+///     while (window.PollEvents()) { Engine::RunFrame(...); window.Present(); window.WaitForNextFrame(rate); }
 class Window {
 public:
     struct Options {

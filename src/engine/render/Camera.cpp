@@ -5,13 +5,14 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/core/Error.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 
 namespace gobble {
 
-Camera* Camera::Main() {
-    for (Camera* camera : Scenes::FindAll<Camera>()) {
+Ref<Camera> Camera::Main() {
+    for (const Ref<Camera>& camera : Scenes::FindAll<Camera>()) {
         if (camera->IsEnabled() && camera->projection == Projection::Perspective) return camera;
     }
     return nullptr;
@@ -31,6 +32,11 @@ Vec3 Camera::ScreenToWorld(Vec3 screen) const {
     return view.position + view.right * offset.x + view.up * offset.y + view.forward * screen.z;
 }
 
+Ray Camera::ScreenRay(Vec2 screen) const {
+    const Vec3 origin = ScreenToWorld({screen, 0.0f});
+    return {origin, Normalized(ScreenToWorld({screen, 1.0f}) - origin)};
+}
+
 View Camera::ViewFor(Vec2 pictureSize) const {
     if (projection == Projection::ScreenPixels) return View::OfPixels(pictureSize);
     View view{.size = pictureSize, .position = GetTransform().Position(), .hasDepth = true};
@@ -42,6 +48,11 @@ View Camera::ViewFor(Vec2 pictureSize) const {
         glm::perspectiveLH_NO(glm::radians(fieldOfView), pictureSize.x / pictureSize.y, nearClip, farClip) *
         glm::lookAtLH(view.position, view.position + view.forward, view.up);
     return view;
+}
+
+void Camera::OnValidate() const {
+    if (fieldOfView <= 0.0f || fieldOfView >= 180.0f) throw DataError("fieldOfView must lie between 0 and 180");
+    if (nearClip <= 0.0f || farClip <= nearClip) throw DataError("nearClip must lie between 0 and farClip");
 }
 
 }  // namespace gobble

@@ -18,10 +18,10 @@ public:
     float fieldOfView = 60.0f;  // from the bottom of the picture to its top
     float nearClip = 0.3f;
     float farClip = 1000.0f;
-    Color backgroundColor{0, 0, 0, 1};
+    Color backgroundColor = kBlack;
 
-    /// The one that draws the world: the first enabled perspective camera. Null between levels.
-    static Camera* Main();
+    /// The one that draws the world: the first enabled perspective camera. Empty between levels.
+    static Ref<Camera> Main();
 
     /// The result's z is the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 world) const;
@@ -29,9 +29,14 @@ public:
     /// The point seen at pixel (x, y) that lies z in front of the camera.
     Vec3 ScreenToWorld(Vec3 screen) const;
 
+    /// From the camera through that pixel.
+    Ray ScreenRay(Vec2 screen) const;
+
     View ViewFor(Vec2 pictureSize) const;
 
 private:
+    void OnValidate() const override;
+
     SCENE_FIELDS(Camera, projection, fieldOfView, nearClip, farClip, backgroundColor)
 };
 

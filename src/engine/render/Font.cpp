@@ -1,7 +1,6 @@
 #include "engine/render/Font.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -9,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
-#include "engine/platform/Files.h"
 #include "engine/render/Surface.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -21,7 +19,7 @@ constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/quicksand/Qu
 constexpr int kMeasuringSize = 256;     // large, so that rounding to its pixels does not show at any other size
 constexpr int kClearMargin = 1;         // keeps letters off the texture's edge
 constexpr float kFitTolerance = 1e-3f;  // lets a text fit a box that was sized from its own width
-constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Color kInk{255, 255, 255, 255};
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
@@ -73,7 +71,7 @@ void AddCoverage(Image& target, std::uint8_t Pixel::*channel, const Image& lette
 Image RenderLine(TTF_Font* font, const std::string& line, int pixelSize, int outline) {
     TTF_SetFontSize(font, pixelSize);
     TTF_SetFontOutline(font, outline);
-    return detail::TakeSurface(TTF_RenderUTF8_Blended(font, line.c_str(), kWhite));
+    return detail::TakeSurface(TTF_RenderUTF8_Blended(font, line.c_str(), kInk));
 }
 
 }  // namespace
@@ -91,17 +89,20 @@ Font::Font(std::string bytes) : _face(std::make_unique<Face>(std::move(bytes))) 
 Font::~Font() = default;
 
 Asset<Font> Font::Load(const AssetFile& file) {
-    auto font = std::make_shared<Font>(file.bytes);
-    if (!font->_face->measuring) throw std::runtime_error("it is not a font");
+    auto font = std::make_shared<Font>(file.Read());
+    if (!font->_face->measuring) file.Fail("is not a font");
     return font;
 }
 
-Font& Font::Default() {
-    static Font font(Files::Exists(kDefaultFontFile) ? Files::Read(kDefaultFontFile) : std::string());
-    static bool isChecked = false;
-    if (!std::exchange(isChecked, true) && !font._face->measuring) {
-        Log::Error("No text can be shown: the font {} is missing or damaged", kDefaultFontFile);
-    }
+Asset<Font> Font::StandIn() {
+    static const Asset<Font> font = [] {
+        try {
+            return Load({kDefaultFontFile, kDefaultFontFile});
+        } catch (const DataError& error) {
+            Log::Error("No text can be shown. {}", error.what());
+            return std::make_shared<Font>("");
+        }
+    }();
     return font;
 }
 

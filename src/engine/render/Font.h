@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "engine/scene/Assets.h"
 
 namespace gobble {
 
@@ -23,9 +23,9 @@ ENUM_NAMES(VerticalAlign, Top, Middle, Bottom)
 /// How a text looks. Lengths are in the units of the space it is drawn in.
 struct TextStyle {
     float size = 32.0f;  // the font's em
-    Color color{1, 1, 1, 1};
+    Color color = kWhite;
     float outlineWidth = 0.0f;  // grows outward, and takes no room in the layout
-    Color outlineColor{0, 0, 0, 1};
+    Color outlineColor = kBlack;
     HorizontalAlign horizontalAlign = HorizontalAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     float lineSpacing = 1.0f;  // times the font's own
@@ -60,7 +60,9 @@ public:
     ~Font();
 
     static Asset<Font> Load(const AssetFile& file);
-    static Font& Default();
+    /// The game's own font.
+    static Asset<Font> StandIn();
+    static Font& Default() { return *StandIn(); }
 
     /// Breaks at line feeds and, past `maxWidth`, at blanks; a word that is too long by itself is cut.
     TextLayout Layout(std::string_view text, const TextStyle& style, float maxWidth = kNoWrap) const;

@@ -26,7 +26,4 @@ public:
     static void DrawToWindow(int left, int bottom);
 };
 
-/// Registers the drawing components.
-void InstallRender();
-
 }  // namespace gobble

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/render/Painter.h"
 
@@ -58,7 +57,7 @@ std::vector<Rung> RoundEnd(const Rung& end, float reach) {
     const Vec3 forward(-LeftOf(end.toLeft), 0.0f);
     std::vector<Rung> rungs;
     for (int step = 1; step <= kEndSteps; ++step) {
-        const float angle = std::numbers::pi_v<float> * 0.5f * step / kEndSteps;
+        const float angle = kPi * 0.5f * step / kEndSteps;
         rungs.push_back({end.centre + forward * reach * std::sin(angle), end.toLeft * std::cos(angle), end.along});
     }
     return rungs;

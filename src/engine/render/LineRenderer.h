@@ -15,8 +15,8 @@ public:
     bool isInWorldSpace = true;
     float startWidth = 0.1f;
     float endWidth = 0.1f;
-    Color startColor{1, 1, 1, 1};
-    Color endColor{1, 1, 1, 1};
+    Color startColor = kWhite;
+    Color endColor = kWhite;
     bool hasRoundEnds = false;
 
 private:

@@ -19,10 +19,6 @@ T ValueOr(const std::map<std::string, T>& values, const std::string& name, T fal
     return found == values.end() ? fallback : found->second;
 }
 
-Vec4 ToVector(const Color& color) {
-    return {color.r, color.g, color.b, color.a};
-}
-
 void SetPlacement(GLuint program, const View& view, const Mat4& localToWorld) {
     glUniformMatrix4fv(glGetUniformLocation(program, "uLocalToWorld"), 1, GL_FALSE, &localToWorld[0][0]);
     glUniformMatrix4fv(glGetUniformLocation(program, "uWorldToClip"), 1, GL_FALSE, &view.worldToClip[0][0]);
@@ -77,17 +73,17 @@ void Material::Draw(const Mesh& mesh, int passIndex, const View& view, const Mat
 }
 
 Vec4 Material::VectorNamed(const std::string& name) const {
-    if (name == kMainColor) return ToVector(color);
+    if (name == kMainColor) return color.ToVec4();
     if (name.ends_with(kTilingSuffix)) {
         const std::string texture = name.substr(0, name.size() - kTilingSuffix.size());
         return {ValueOr(textureScales, texture, Vec2(1.0f)), ValueOr(textureOffsets, texture, Vec2(0.0f))};
     }
-    return ValueOr(vectors, name, ToVector(ValueOr(colors, name, Color{0, 0, 0, 0})));
+    return ValueOr(vectors, name, ValueOr(colors, name, kClear).ToVec4());
 }
 
 Texture& Material::TextureNamed(const std::string& name) const {
     const auto found = textures.find(name);
-    return found != textures.end() && found->second ? *found->second : Texture::White();
+    return found != textures.end() && found->second ? *found->second : *Texture::StandIn();
 }
 
 }  // namespace gobble

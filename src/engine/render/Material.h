@@ -3,11 +3,11 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Assets.h"
 
 namespace gobble {
 
@@ -20,7 +20,7 @@ struct View;
 class Material {
 public:
     Asset<Shader> shader;
-    Color color{1, 1, 1, 1};  // "_Color"
+    Color color = kWhite;  // "_Color"
     std::map<std::string, Color> colors;
     std::map<std::string, Vec4> vectors;
     std::map<std::string, float> numbers;

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace gobble {
 namespace {
 
 constexpr int kSegmentsAround = 32;
-constexpr float kPi = std::numbers::pi_v<float>;
 
 struct Corner {
     Vec3 position;

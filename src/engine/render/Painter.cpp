@@ -17,20 +17,8 @@ namespace {
 constexpr float kSmallestText = 2.0f;  // pixels
 constexpr float kLargestTextRaster = 362.0f;
 
-Vec2 Origin(const Rect& rect) {
-    return {rect.x, rect.y};
-}
-
-Vec2 Extent(const Rect& rect) {
-    return {rect.width, rect.height};
-}
-
 Vec2 PointIn(const Rect& rect, Vec2 fractions) {
-    return Origin(rect) + Extent(rect) * fractions;
-}
-
-Rect Between(Vec2 lower, Vec2 upper) {
-    return {lower.x, lower.y, upper.x - lower.x, upper.y - lower.y};
+    return rect.Min() + rect.Size() * fractions;
 }
 
 bool IsInvisible(const Rect& rect, const Color& tint) {
@@ -62,18 +50,16 @@ Painter::~Painter() {
 }
 
 void Painter::PushClip(const Rect& rect) {
-    Vec2 lower = ToScreen(Origin(rect));
+    Vec2 lower = ToScreen(rect.Min());
     Vec2 upper = lower;
     for (const Vec2 corner : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 point = ToScreen(PointIn(rect, corner));
         lower = glm::min(lower, point);
         upper = glm::max(upper, point);
     }
-    const Rect outer = _clips.empty() ? Between(Vec2(0.0f), _view.size) : _clips.back();
-    const auto inside = [&outer](Vec2 point) {
-        return glm::clamp(glm::round(point), Origin(outer), Origin(outer) + Extent(outer));
-    };
-    _clips.push_back(Between(inside(lower), inside(upper)));
+    const Rect outer = _clips.empty() ? Rect::FromCorners(Vec2(0.0f), _view.size) : _clips.back();
+    const auto inside = [&outer](Vec2 point) { return glm::clamp(glm::round(point), outer.Min(), outer.Max()); };
+    _clips.push_back(Rect::FromCorners(inside(lower), inside(upper)));
     ApplyClip();
 }
 
@@ -94,8 +80,8 @@ void Painter::DrawTexture(const std::shared_ptr<Texture>& texture, const Rect& r
 
 void Painter::DrawSprite(Sprite& sprite, const Rect& rect, const Color& tint, const Rect& part) {
     if (IsInvisible(rect, tint)) return;
-    UseSprite(sprite, rect, Extent(rect) / sprite.Size());
-    AddQuad(Between(PointIn(rect, Origin(part)), PointIn(rect, Origin(part) + Extent(part))), part, tint);
+    UseSprite(sprite, rect, rect.Size() / sprite.Size());
+    AddQuad(Rect::FromCorners(PointIn(rect, part.Min()), PointIn(rect, part.Max())), part, tint);
 }
 
 void Painter::DrawSlicedSprite(Sprite& sprite, const Rect& rect, const Borders& borders, float borderScale,
@@ -109,15 +95,15 @@ void Painter::DrawSlicedSprite(Sprite& sprite, const Rect& rect, const Borders& 
     const auto vs = SliceLines(0.0f, 1.0f, borders.bottom / art.y, borders.top / art.y);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            AddQuad(Between({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
-                    Between({us[column], vs[row]}, {us[column + 1], vs[row + 1]}), tint);
+            AddQuad(Rect::FromCorners({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}),
+                    Rect::FromCorners({us[column], vs[row]}, {us[column + 1], vs[row + 1]}), tint);
         }
     }
 }
 
 void Painter::DrawSpriteFan(Sprite& sprite, const Rect& rect, std::span<const Vec2> points, const Color& tint) {
     if (IsInvisible(rect, tint)) return;
-    UseSprite(sprite, rect, Extent(rect) / sprite.Size());
+    UseSprite(sprite, rect, rect.Size() / sprite.Size());
     for (std::size_t i = 2; i < points.size(); ++i) {
         for (const Vec2 point : {points[0], points[i - 1], points[i]}) {
             _batch->Add(ToWorld(PointIn(rect, point)), point, tint);
@@ -145,7 +131,7 @@ void Painter::DrawText(Font& font, const TextLayout& layout, const TextStyle& st
             const Vec2 margin = raster.margin * box / (raster.texture->Size() - 2.0f * raster.margin);
             const Vec2 lower(left, top - box.y);
             _batch->Use({raster.texture, _blend, true, detail::Premultiplied(outline)});
-            AddQuad(Between(lower - margin, lower + box + margin), kWhole, style.color);
+            AddQuad(Rect::FromCorners(lower - margin, lower + box + margin), kWhole, style.color);
         }
         top -= layout.lineAdvance;
     }
@@ -181,7 +167,7 @@ float Painter::PixelLength(const Rect& rect, Vec2 lengths) const {
     // Turning is left out, so that a spinning sprite keeps one raster.
     const float alongX = glm::length(Vec3(_transform[0])) * std::abs(lengths.x);
     const float alongY = glm::length(Vec3(_transform[1])) * std::abs(lengths.y);
-    return std::max(alongX, alongY) * _view.PixelsPerUnit(ToWorld(PointIn(rect, Vec2(0.5f))));
+    return std::max(alongX, alongY) * _view.PixelsPerUnit(ToWorld(rect.Center()));
 }
 
 void Painter::UseSprite(Sprite& sprite, const Rect& rect, Vec2 unitsPerArtPixel) {
@@ -199,8 +185,8 @@ void Painter::ApplyClip() {
     Flush();
     detail::SetCapability(GL_SCISSOR_TEST, !_clips.empty());
     if (_clips.empty()) return;
-    const glm::ivec2 origin(Origin(_clips.back()));
-    const glm::ivec2 extent(Extent(_clips.back()));
+    const IVec2 origin(_clips.back().Min());
+    const IVec2 extent(_clips.back().Size());
     glScissor(origin.x, origin.y, extent.x, extent.y);
 }
 

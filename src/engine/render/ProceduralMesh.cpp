@@ -8,7 +8,7 @@ namespace gobble {
 void ProceduralMesh::Rebuild() {
     _mesh = std::make_shared<Mesh>(Build());
     auto filter = GetComponent<MeshFilter>();
-    if (!filter) filter = Object().AddComponent<MeshFilter>();
+    if (!filter) filter = GetObject().AddComponent<MeshFilter>();
     filter->SetMesh(_mesh);
 }
 

@@ -38,7 +38,7 @@ private:
     void Forget();
 
     detail::GlObject _framebuffer{detail::GlObject::Kind::Framebuffer};
-    std::optional<Color> _pendingClear = Color{0, 0, 0, 0};
+    std::optional<Color> _pendingClear = kClear;
     std::vector<PendingDraw> _pendingDraws;
     std::size_t _pendingBytes = 0;
 };

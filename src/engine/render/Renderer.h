@@ -23,7 +23,7 @@ public:
     virtual bool IsSolid() const { return false; }
 
     /// The main colour, whatever the kind of renderer. Setting it touches no other object.
-    virtual Color GetColor() const { return {1, 1, 1, 1}; }
+    virtual Color GetColor() const { return kWhite; }
     virtual void SetColor(const Color&) {}
 
 protected:

@@ -3,7 +3,6 @@
 #include <array>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -68,7 +67,7 @@ void PlaceVertex() {
 #line 1
 )";
 
-void ReadPassWord(Shader::Pass& pass, const std::string& word) {
+void ReadPassWord(Shader::Pass& pass, const std::string& word, const AssetFile& file) {
     static const std::map<std::string, Blend> blends = {
         {"opaque", Blend::Opaque},     {"cutout", Blend::Cutout}, {"alpha", Blend::Alpha},
         {"additive", Blend::Additive}, {"darken", Blend::Darken}, {"lighten", Blend::Lighten},
@@ -80,7 +79,7 @@ void ReadPassWord(Shader::Pass& pass, const std::string& word) {
     } else if (word == "on_top") {
         pass.isOnTop = true;
     } else {
-        throw std::runtime_error(fmt::format("'{}' means nothing in a pass", word));
+        file.Fail(fmt::format("'{}' means nothing in a pass", word));
     }
 }
 
@@ -104,19 +103,19 @@ std::vector<Shader::Property> PropertiesOf(GLuint program) {
 
 }  // namespace
 
-Shader::Shader(std::string name, std::string source) : _name(std::move(name)), _source(std::move(source)) {
-    std::istringstream lines(_source);
+Asset<Shader> Shader::Load(const AssetFile& file) {
+    auto shader = std::make_shared<Shader>();
+    shader->_name = file.name;
+    shader->_source = file.Read();
+    std::istringstream lines(shader->_source);
     for (std::string line; std::getline(lines, line);) {
         if (!line.starts_with(kPassPragma)) continue;
-        Pass& pass = _passes.emplace_back();
+        Pass& pass = shader->_passes.emplace_back();
         std::istringstream words(line.substr(kPassPragma.size()));
-        for (std::string word; words >> word && !word.starts_with("//");) ReadPassWord(pass, word);
+        for (std::string word; words >> word && !word.starts_with("//");) ReadPassWord(pass, word, file);
     }
-    if (_passes.empty()) throw std::runtime_error(fmt::format("there is no '{}' line", kPassPragma));
-}
-
-Asset<Shader> Shader::Load(const AssetFile& file) {
-    return std::make_shared<Shader>(file.path, file.bytes);
+    if (shader->_passes.empty()) file.Fail(fmt::format("has no '{}' line", kPassPragma));
+    return shader;
 }
 
 Shader::Pass* Shader::Compiled(int index) {
@@ -126,7 +125,7 @@ Shader::Pass* Shader::Compiled(int index) {
 
     const std::string text = fmt::format("#define PASS {}\n{}{}", index, kPrelude, _source);
     if (const std::string complaint = detail::BuildProgram(pass.program, text); !complaint.empty()) {
-        Log::Error("The shader {} {}", _name, complaint);
+        Log::Error("{}: {}", _name, complaint);
         _isBroken = true;
         return nullptr;
     }

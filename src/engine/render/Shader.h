@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
 #include "engine/render/Blend.h"
 #include "engine/render/GlObject.h"
+#include "engine/scene/Assets.h"
 
 namespace gobble {
 
@@ -30,13 +30,12 @@ public:
         std::vector<Property> properties;
     };
 
-    /// Throws std::runtime_error when the text declares no sound passes.
-    Shader(std::string name, std::string source);
-
     static Asset<Shader> Load(const AssetFile& file);
+    /// Has no passes.
+    static Asset<Shader> StandIn() { return std::make_shared<Shader>(); }
 
     int PassCount() const { return static_cast<int>(_passes.size()); }
-    bool IsSolid() const { return gobble::IsSolid(_passes.front().blend); }
+    bool IsSolid() const { return !_passes.empty() && gobble::IsSolid(_passes.front().blend); }
 
     /// The pass, ready to use. Null when there is none, or when the file does not compile, which is logged once.
     Pass* Compiled(int index);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/render/Svg.h"
 #include "engine/render/Texture.h"
@@ -19,10 +18,15 @@ Sprite::Sprite(Asset<Texture> texture) : _size(texture->Size()), _fixed(std::mov
 Sprite::Sprite(std::string svg, Vec2 size) : _size(size), _svg(std::move(svg)) {}
 
 Asset<Sprite> Sprite::Load(const AssetFile& file) {
-    if (const auto size = Svg::SizeOf(file.bytes)) return std::make_shared<Sprite>(file.bytes, *size);
-    auto image = Image::DecodePng(file.bytes);
-    if (!image) throw std::runtime_error("it is not a whole SVG or PNG picture");
+    const std::string bytes = file.Read();
+    if (const auto size = Svg::SizeOf(bytes)) return std::make_shared<Sprite>(bytes, *size);
+    auto image = Image::DecodePng(bytes);
+    if (!image) file.Fail("is not a whole SVG or PNG picture");
     return std::make_shared<Sprite>(std::make_shared<Texture>(std::move(*image), Sampling::Shrunk));
+}
+
+Asset<Sprite> Sprite::StandIn() {
+    return std::make_shared<Sprite>(std::make_shared<Texture>(Image()));
 }
 
 Asset<Texture> Sprite::TextureFor(float scale) {
@@ -34,7 +38,7 @@ Asset<Texture> Sprite::TextureFor(float scale) {
 
 Image Sprite::Rasterise(int longSide) const {
     const float scale = longSide / std::max(_size.x, _size.y);
-    const glm::ivec2 pixels(glm::max(glm::round(_size * scale), 1.0f));
+    const IVec2 pixels(glm::max(glm::round(_size * scale), 1.0f));
     return Svg::Rasterise(_svg, pixels.x, pixels.y);
 }
 

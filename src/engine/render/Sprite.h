@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Assets.h"
 
 namespace gobble {
 
@@ -18,6 +18,8 @@ public:
 
     /// An SVG or a PNG.
     static Asset<Sprite> Load(const AssetFile& file);
+    /// Shows nothing.
+    static Asset<Sprite> StandIn();
 
     /// In the art's own pixels.
     Vec2 Size() const { return _size; }

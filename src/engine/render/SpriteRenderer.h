@@ -12,7 +12,7 @@ public:
     static constexpr float kArtPixelsPerUnit = 100.0f;
 
     Asset<Sprite> sprite;
-    Color color{1, 1, 1, 1};
+    Color color = kWhite;
     Vec2 size{0.0f};      // in local units; a side left at zero follows the art's proportions, and both its own size
     Vec2 pivot{0.5f};     // the point of the sprite that lies on the object, in fractions from the bottom left
     float border = 0.0f;  // art pixels at each edge that keep their own size when the sprite is stretched

@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/render/Gl.h"
@@ -44,13 +43,14 @@ Texture::Texture(Image image, Sampling sampling) : _sampling(sampling) {
 }
 
 Asset<Texture> Texture::Load(const AssetFile& file) {
-    if (const auto size = Svg::SizeOf(file.bytes)) return std::make_shared<SvgTexture>(file.bytes, *size);
-    if (auto image = Image::DecodePng(file.bytes)) return std::make_shared<Texture>(std::move(*image), Sampling::Tiled);
-    throw std::runtime_error("it is not a whole SVG or PNG picture");
+    const std::string bytes = file.Read();
+    if (const auto size = Svg::SizeOf(bytes)) return std::make_shared<SvgTexture>(bytes, *size);
+    if (auto image = Image::DecodePng(bytes)) return std::make_shared<Texture>(std::move(*image), Sampling::Tiled);
+    file.Fail("is not a whole SVG or PNG picture");
 }
 
-Texture& Texture::White() {
-    static Texture white(Image(1, 1, {kOpaque, kOpaque, kOpaque, kOpaque}));
+Asset<Texture> Texture::StandIn() {
+    static const auto white = std::make_shared<Texture>(Image(1, 1, {kOpaque, kOpaque, kOpaque, kOpaque}));
     return white;
 }
 

@@ -21,7 +21,8 @@ public:
 
     /// A PNG, or an SVG at the size it declares; tiled.
     static Asset<Texture> Load(const AssetFile& file);
-    static Texture& White();
+    /// Plain white.
+    static Asset<Texture> StandIn();
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -13,9 +13,9 @@ public:
     std::string text;
     Asset<Font> font;  // none for the game's own
     float fontSize = 1.0f;
-    Color color{1, 1, 1, 1};
+    Color color = kWhite;
     float outlineWidth = 0.0f;
-    Color outlineColor{0, 0, 0, 1};
+    Color outlineColor = kBlack;
     HorizontalAlign horizontalAlign = HorizontalAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     float wrapWidth = 0.0f;  // zero for no wrapping
