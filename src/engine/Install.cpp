@@ -3,6 +3,7 @@
 #include "engine/media/MediaTypes.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/platform/PlatformTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace gobble {
 
@@ -13,6 +14,7 @@ void InstallEngine(EngineOptions options) {
     InstallPlatform();
     InstallMotion();
     InstallMedia();
+    InstallRender();
 }
 
 }  // namespace gobble

@@ -37,7 +37,7 @@ IVec2 FirstSize(const Window::Options& options) {
     const Vec2 phone(Screen::kDefaultWidth, Screen::kDefaultHeight);
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return phone;
-    return glm::round(phone * desktop.h * kDesktopShare / phone.y);
+    return glm::round(phone * (desktop.h * kDesktopShare / phone.y));
 }
 
 SDL_Window* OpenWindow(const Window::Options& options) {

@@ -44,7 +44,7 @@ void DebugDraw::Draw(Painter& painter, const View* world) {
         const auto isSeen = [view](Vec3 point) { return view->PixelsPerUnit(point) > 0.0f; };
         if (view == nullptr || !std::ranges::all_of(shape.points, isSeen)) continue;
         std::vector<Vec3> pixels;
-        for (const Vec3 point : shape.points) pixels.emplace_back(view->ToScreen(point), 0.0f);
+        for (const Vec3& point : shape.points) pixels.emplace_back(view->ToScreen(point), 0.0f);
         if (shape.lineWidth > 0.0f) {
             DrawLine(painter, pixels[0], pixels[1], shape);
         } else {

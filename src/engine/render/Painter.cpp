@@ -52,7 +52,7 @@ Painter::~Painter() {
 void Painter::PushClip(const Rect& rect) {
     Vec2 lower = ToScreen(rect.Min());
     Vec2 upper = lower;
-    for (const Vec2 corner : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 point = ToScreen(PointIn(rect, corner));
         lower = glm::min(lower, point);
         upper = glm::max(upper, point);
@@ -105,7 +105,7 @@ void Painter::DrawSpriteFan(Sprite& sprite, const Rect& rect, std::span<const Ve
     if (IsInvisible(rect, tint)) return;
     UseSprite(sprite, rect, rect.Size() / sprite.Size());
     for (std::size_t i = 2; i < points.size(); ++i) {
-        for (const Vec2 point : {points[0], points[i - 1], points[i]}) {
+        for (const Vec2& point : {points[0], points[i - 1], points[i]}) {
             _batch->Add(ToWorld(PointIn(rect, point)), point, tint);
         }
     }
@@ -140,7 +140,7 @@ void Painter::DrawText(Font& font, const TextLayout& layout, const TextStyle& st
 void Painter::DrawFan(std::span<const Vec3> points, const Color& color) {
     _batch->Use({.texture = nullptr, .blend = _blend});
     for (std::size_t i = 2; i < points.size(); ++i) {
-        for (const Vec3 point : {points[0], points[i - 1], points[i]}) {
+        for (const Vec3& point : {points[0], points[i - 1], points[i]}) {
             _batch->Add(Vec3(_transform * Vec4(point, 1.0f)), Vec2(0.0f), color);
         }
     }
@@ -176,7 +176,7 @@ void Painter::UseSprite(Sprite& sprite, const Rect& rect, Vec2 unitsPerArtPixel)
 
 void Painter::AddQuad(const Rect& rect, const Rect& uv, const Color& tint) {
     if (IsInvisible(rect, tint)) return;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         _batch->Add(ToWorld(PointIn(rect, corner)), PointIn(uv, corner), tint);
     }
 }

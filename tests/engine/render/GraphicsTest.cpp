@@ -76,7 +76,7 @@ Face: {scale: [16, 8], MeshFilter: {shape: Quad}, MeshRenderer: {material: {shad
 
     Image image = Graphics::Capture();
     EXPECT_THAT(At(image, 3, 2), IsRgb(0, 0, 255));
-    for (const Vec2 sand : {Vec2(6, 2), Vec2(3, -2), Vec2(-3, 2)}) {
+    for (const Vec2& sand : {Vec2(6, 2), Vec2(3, -2), Vec2(-3, 2)}) {
         EXPECT_THAT(At(image, sand.x, sand.y), IsRgb(255, 255, 0));
     }
     paint({-4, -3}, {-2, -1}, 0);
@@ -164,10 +164,10 @@ Line:
     hasRoundEnds: true
 )");
     const Image image = Graphics::Capture();
-    for (const Vec2 on : {Vec2(-3, 0.8f), Vec2(-0.5f, 0.5f), Vec2(0.8f, -0.8f), Vec2(0, 6.7f), Vec2(-6.7f, 0)}) {
+    for (const Vec2& on : {Vec2(-3, 0.8f), Vec2(-0.5f, 0.5f), Vec2(0.8f, -0.8f), Vec2(0, 6.7f), Vec2(-6.7f, 0)}) {
         EXPECT_THAT(At(image, on.x, on.y), IsRgb(128, 128, 128));
     }
-    for (const Vec2 off : {Vec2(-3, 1.2f), Vec2(0.9f, 6.9f)}) EXPECT_THAT(At(image, off.x, off.y), IsRgb(0, 0, 0));
+    for (const Vec2& off : {Vec2(-3, 1.2f), Vec2(0.9f, 6.9f)}) EXPECT_THAT(At(image, off.x, off.y), IsRgb(0, 0, 0));
     Get<LineRenderer>("Line").points.resize(1);
     EXPECT_EQ(Count(Graphics::Capture(), IsRgb(0, 0, 0)), 200 * 200);
 }
