@@ -15,7 +15,7 @@ namespace gobble {
 /// shown or read, or when too many are waiting. A run that shows nothing therefore pays almost nothing.
 class RenderTexture final : public Texture {
 public:
-    RenderTexture(int width, int height) : Texture(width, height, Sampling::Clamped) {}
+    RenderTexture(int width, int height) : Texture(width, height) {}
 
     void Clear(const Color& color);
 

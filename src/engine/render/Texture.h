@@ -35,7 +35,8 @@ public:
     virtual unsigned Prepare();
 
 protected:
-    Texture(int width, int height, Sampling sampling) : _width(width), _height(height), _sampling(sampling) {}
+    Texture(int width, int height, Sampling sampling = Sampling::Clamped)
+        : _width(width), _height(height), _sampling(sampling) {}
 
     /// To the bound texture.
     void ApplySampling() const;
