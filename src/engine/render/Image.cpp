@@ -25,7 +25,10 @@ Image::Image(int imageWidth, int imageHeight, Pixel fill)
     : width(imageWidth), height(imageHeight), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::DecodePng(std::string_view bytes) {
-    Image image = detail::TakeSurface(IMG_LoadTyped_RW(detail::OpenBytes(bytes), SDL_TRUE, "PNG"));
+    SDL_RWops* stream = detail::OpenBytes(bytes);
+    if (stream == nullptr) return std::nullopt;
+    Image image = IMG_isPNG(stream) ? detail::TakeSurface(IMG_LoadPNG_RW(stream)) : Image();
+    SDL_RWclose(stream);
     if (image.IsEmpty()) return std::nullopt;
     return image;
 }
