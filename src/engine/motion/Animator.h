@@ -34,7 +34,6 @@ private:
     static void AdvanceAll();
 
     void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
 
     const AnimationState* State() const;

@@ -7,7 +7,9 @@
 
 namespace gobble {
 
-/// The two ends of an animated value. One that is left out is the value that the object had at the first play.
+class AnimatedObject;
+
+/// The two ends of an animated value. One that is left out is the object at rest, as its scene describes it.
 template <class T>
 struct TweenEnds {
     std::optional<T> from;
@@ -33,13 +35,14 @@ public:
     bool IsPlaying() const { return _tween.IsRunning(); }
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    void FillOpenEnds();
+    const AnimatedObject& Animated();
     void Show(float progress);
 
-    std::optional<TweenEnds<Vec2>> _offset;  // from the place that the scene gives the object
+    std::optional<TweenEnds<Vec2>> _offset;
     std::optional<TweenEnds<Vec2>> _scale;
     std::optional<TweenEnds<float>> _rotation;
     std::optional<TweenEnds<Color>> _color;
@@ -54,7 +57,7 @@ private:
 
     Tween _tween;
     bool _hasPlayed = false;
-    std::shared_ptr<Vec2> _home;  // shared by the animations of one object
+    std::shared_ptr<const AnimatedObject> _animated;  // shared by the animations of one object
 
     SCENE_FIELDS(TweenAnimation, id, OnCompleted, _offset, _scale, _rotation, _color, _alpha, _seconds, _delay, _ease,
                  _runs, _loopMode, _clock, _playOnEnable, Play, Restart, Rewind, Stop)
