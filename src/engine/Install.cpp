@@ -2,6 +2,7 @@
 
 #include "engine/media/MediaTypes.h"
 #include "engine/motion/MotionTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/render/RenderTypes.h"
 
@@ -12,6 +13,7 @@ void InstallEngine(EngineOptions options) {
 
     // Within a frame phase the subsystems work in this order.
     InstallPlatform();
+    InstallPhysics();
     InstallMotion();
     InstallMedia();
     InstallRender();

@@ -24,6 +24,9 @@ struct PhysicsMaterial {
 /// A shape that bodies bump into or, as a trigger, pass through. It follows its transform, scale included.
 class Collider : public Component {
 public:
+    /// An entry may be null.
+    using Shapes = std::vector<std::shared_ptr<Shape>>;
+
     ~Collider() override;
 
     /// The nearest enabled body on this object or above it; empty for a part of the scenery.
@@ -43,9 +46,6 @@ public:
     ColliderState& State() const { return *_state; }
 
 protected:
-    /// An entry may be null.
-    using Shapes = std::vector<std::shared_ptr<Shape>>;
-
     Collider();
 
     /// Has BuildShapes called before the collider is next needed.
@@ -81,10 +81,10 @@ private:
     SCENE_FIELDS(SphereCollider, _radius)
 };
 
-/// A box. A size written without its z gets a depth of 1.
+/// A box that turns and stretches with its object.
 class BoxCollider final : public Collider {
 public:
-    Vec3 Size() const;
+    Vec3 Size() const { return _size; }
     void SetSize(Vec3 size);
 
 private:

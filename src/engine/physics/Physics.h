@@ -58,7 +58,4 @@ public:
     static uint64_t PositionHash();
 };
 
-/// Registers the physics components and joins the frame.
-void InstallPhysics();
-
 }  // namespace gobble
