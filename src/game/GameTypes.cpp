@@ -1,0 +1,10 @@
+#include "game/GameTypes.h"
+
+namespace gobble::game {
+
+void RegisterGameTypes() {
+    RegisterShellTypes();
+    RegisterLevelTypes();
+}
+
+}  // namespace gobble::game

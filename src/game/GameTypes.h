@@ -1,0 +1,12 @@
+#pragma once
+
+namespace gobble::game {
+
+/// Registers every component of the game.
+void RegisterGameTypes();
+
+// Each folder's own list, in its `...Types.cpp`.
+void RegisterShellTypes();
+void RegisterLevelTypes();
+
+}  // namespace gobble::game
