@@ -4,12 +4,9 @@
 
 #include "engine/core/Error.h"
 #include "moxwork/utils/Jot.h"
-#include "moxwork/utils/MoxMath.h"
 
 namespace gobble::game {
 namespace {
-
-constexpr float kSilenceDecibels = -80;
 
 using Sources = std::vector<Ref<AudioSource>>;
 
@@ -29,7 +26,7 @@ void StopEach(const Sources& sources) {
 }
 
 void Switch(AudioMixer& mixer, bool isAudible) {
-    mixer.SetFloat("Volume", mox::MoxMath::Remap(isAudible ? 1 : 0, 0, 1, kSilenceDecibels, 0));
+    mixer.SetVolume(isAudible ? 0 : AudioMixer::kSilentDecibels);
 }
 
 }  // namespace
