@@ -12,7 +12,8 @@ namespace gobble::game {
 
 void LevelManager::Initialize() {
     _loader = GetComponent<LevelLoader>();
-    mox::Jot::Assert(!_loader, "Requires LevelLoader script on the same GameObject!", "[LevelManager]", true);
+    mox::Jot::Assert(!_loader, "Requires LevelLoader script on the same GameObject!", "[LevelManager]", {},
+                     /*aBreak=*/true);
     _sceneNamesInBuild = Scenes::BuildList();
     EnsurePlayableList();
 }

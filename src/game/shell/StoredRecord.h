@@ -15,9 +15,7 @@ Record ReadStoredRecord(const std::string& key, const Record& fresh) {
     if (text.empty()) return fresh;
     try {
         Record record = fresh;
-        const auto parsed = mox::MoxJSON::Parse(text);
-        mox::MoxJSON::Deserialize(parsed ? parsed->AsObject() : nullptr, record);
-        return record;
+        return mox::MoxJSON::Deserialize(mox::MoxJSON::Parse(text), record);
     } catch (const std::exception& error) {
         Log::Warning("The stored record {} cannot be read and starts afresh: {}", key, error.what());
         return fresh;
