@@ -1,0 +1,49 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "playtest/Scenario.h"
+#include "playtest/Session.h"
+
+namespace gobble::playtest {
+namespace {
+
+void RunScript(const SessionOptions& options, const std::string& file) {
+    std::ifstream stream;
+    if (file != "-") stream.open(file);
+    if (!stream) throw UsageError("cannot read " + file);
+    Session session(options);
+    PlayScenario(stream.is_open() ? stream : std::cin, file);
+    session.Finish();
+}
+
+int Run(int argc, char** argv) {
+    SessionOptions options;
+    CLI::App commandLine("Plays Gobble Globes with no display, on a simulated clock.", "playtest");
+    commandLine.require_subcommand(1).fallthrough();
+    AddLaunchOptions(commandLine, options.engine);
+    commandLine.add_option("--config", options.config, "Served as the remote configuration")->check(CLI::ExistingFile);
+    commandLine.add_option("--seed", options.engine.seed, "The same seed gives the same run");
+
+    std::string file;
+    CLI::App* script = commandLine.add_subcommand("script", "Play a scenario");
+    script->add_option("FILE", file, "The scenario; - for standard input")->required();
+    script->callback([&] { RunScript(options, file); });
+
+    try {
+        commandLine.parse(argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return dynamic_cast<const UsageError*>(&error) ? kBadUsage : EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+}  // namespace gobble::playtest
+
+int main(int argc, char** argv) {
+    return gobble::playtest::Run(argc, argv);
+}
