@@ -5,7 +5,7 @@
 #include "game/shell/SaveBox.h"
 #include "game/shell/ScrapeToSnackConfig.h"
 #include "moxwork/utils/Jot.h"
-#include "velora/core/JsonValue.h"
+#include "velora/core/JsonRecords.h"
 #include "velora/lumarel/LumarelRemoteConfig.h"
 
 namespace gobble::game {
