@@ -20,7 +20,7 @@ void RunScript(const SessionOptions& options, const std::string& file) {
 int Run(int argc, char** argv) {
     SessionOptions options;
     CLI::App commandLine("Plays Gobble Globes with no display, on a simulated clock.", "playtest");
-    commandLine.require_subcommand(1).fallthrough();
+    commandLine.require_subcommand(1)->fallthrough();
     AddLaunchOptions(commandLine, options.engine);
     commandLine.add_option("--config", options.config, "Served as the remote configuration")->check(CLI::ExistingFile);
     commandLine.add_option("--seed", options.engine.seed, "The same seed gives the same run");
