@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -12,6 +13,26 @@ namespace gobble::detail {
 namespace {
 
 constexpr std::size_t kComplaintLength = 1024;
+
+/// Objects that wait for the next picture to be deleted: their owner may be a static that outlives the driver.
+/// For the same reason the list is never destroyed.
+std::vector<std::pair<GlObject::Kind, GLuint>>& Abandoned() {
+    static auto& abandoned = *new std::vector<std::pair<GlObject::Kind, GLuint>>;
+    return abandoned;
+}
+
+void DeleteAbandoned() {
+    using Kind = GlObject::Kind;
+    for (const auto& [kind, name] : std::exchange(Abandoned(), {})) {
+        switch (kind) {
+            case Kind::Texture: glDeleteTextures(1, &name); break;
+            case Kind::Buffer: glDeleteBuffers(1, &name); break;
+            case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+            case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+            case Kind::Program: glDeleteProgram(name); break;
+        }
+    }
+}
 
 bool OpenHeadlessContext() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -43,14 +64,7 @@ std::string AttachStage(GLuint program, GLenum stage, std::string_view source) {
 }  // namespace
 
 GlObject::~GlObject() {
-    if (_name == 0 || SDL_GL_GetCurrentContext() == nullptr) return;
-    switch (_kind) {
-        case Kind::Texture: glDeleteTextures(1, &_name); break;
-        case Kind::Buffer: glDeleteBuffers(1, &_name); break;
-        case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
-        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
-        case Kind::Program: glDeleteProgram(_name); break;
-    }
+    if (_name != 0) Abandoned().emplace_back(_kind, _name);
 }
 
 unsigned GlObject::Name() {
@@ -74,7 +88,10 @@ void RequestGlVersion() {
 
 bool EnsureGlContext() {
     static bool hasTriedHeadless = false;
-    if (SDL_GL_GetCurrentContext() != nullptr) return true;
+    if (SDL_GL_GetCurrentContext() != nullptr) {
+        DeleteAbandoned();
+        return true;
+    }
     if (std::exchange(hasTriedHeadless, true)) return false;
     if (OpenHeadlessContext()) return true;
     Log::Error("Nothing can be drawn, because OpenGL ES 3 is not available: {}", SDL_GetError());

@@ -19,7 +19,8 @@ enum Attribute : GLuint { kPositionAttribute, kNormalAttribute, kUvAttribute, kC
 /// Asks SDL for OpenGL ES 3 in the windows made from now on.
 void RequestGlVersion();
 
-/// Uses the window's context, or else opens one that needs no display. A failure is logged once.
+/// Called before each picture. Uses the window's context, or else opens one that needs no display. A failure is logged
+/// once.
 bool EnsureGlContext();
 
 /// Builds one text as both stages, with VERTEX or FRAGMENT defined. Returns the driver's complaint, empty on success.

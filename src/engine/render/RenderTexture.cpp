@@ -70,17 +70,14 @@ unsigned RenderTexture::Prepare() {
 
     // Taken out first, in case one of the materials reads this very texture.
     const std::optional<Color> clear = _pendingClear;
-    std::vector<PendingDraw> draws = std::move(_pendingDraws);
+    const std::vector<PendingDraw> draws = std::move(_pendingDraws);
     Forget();
     if (clear) {
         glClearColor(clear->r, clear->g, clear->b, clear->a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     const View view{.size = Size()};
-    for (PendingDraw& draw : draws) {
-        draw.material.Draw(*draw.mesh, draw.pass, view, Mat4(1.0f));
-        draw.mesh.reset();  // and with it the driver's buffers
-    }
+    for (const PendingDraw& draw : draws) draw.material.Draw(*draw.mesh, draw.pass, view, Mat4(1.0f));
     return _texture.Name();
 }
 

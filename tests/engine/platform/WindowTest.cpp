@@ -13,6 +13,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Keeps the driver loaded to the end; what it holds would otherwise be reported as a leak.
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        ASSERT_EQ(SDL_GL_LoadLibrary(nullptr), 0);
     }
 
     static void Send(Window& window, SDL_Event event) {
