@@ -26,7 +26,7 @@ void Play(const std::string& firstScene, IVec2 windowSize) {
     Stopwatch::time_point previous = Stopwatch::now();
     while (!Engine::IsQuitting() && window.PollEvents()) {
         const Stopwatch::time_point now = Stopwatch::now();
-        Engine::RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count(), /*draw=*/true);
+        Engine::RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
         window.Present();
         window.WaitForNextFrame(Time::TargetFrameRate());
     }

@@ -38,7 +38,7 @@ TEST_F(ShellHelpersTest, LevelRecordsKeepTheIndexOfTheirKeyAndSurviveDamage) {
     LevelData& seventh = LevelDataLoader::LoadLevelByIndex(7);
     seventh.SetMode(LevelModeId::Launched);
     LevelDataLoader::SaveLevel(seventh);
-    EXPECT_THAT(Preferences::GetString("lvl_7"), testing::ContainsRegex(R"("LevelIndex":7.*"LevelMode":"Passed")"));
+    EXPECT_THAT(Preferences::GetString("lvl_7"), testing::ContainsRegex(R"("LevelIndex": 7.*"LevelMode": "Passed")"));
     EXPECT_FALSE(Preferences::Has("lvl_2"));
     EXPECT_EQ(LevelDataLoader::LoadLevelByIndex(0).LevelMode, LevelModeId::Close);
     EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(testing::HasSubstr("lvl_0")));
