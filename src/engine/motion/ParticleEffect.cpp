@@ -1,5 +1,7 @@
 #include "engine/motion/ParticleEffect.h"
 
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 constexpr int kMostParticles = 1000;  // of one effect
 constexpr uint64_t kCollidingSeed = 1;
+// A cast that ends right on a surface can miss it, and the next one would start inside and miss it too.
+constexpr float kLookAhead = 0.05f;
 
 /// Seeds the effects that are only looked at, so that they never draw on the game's stream.
 RandomStream seeds;
@@ -155,8 +159,13 @@ void ParticleEffect::Move(Particle& particle, float seconds) const {
     particle.position += travel;
 }
 
-bool ParticleEffect::Strike(const Particle&, Vec3) const {
-    return false;
+bool ParticleEffect::Strike(const Particle& particle, Vec3 travel) const {
+    const Ray flight{particle.position, Normalized(travel)};
+    if (flight.direction == Vec3(0)) return false;
+    const float reach = glm::length(travel) + kLookAhead;
+    const std::optional<RayHit> hit = Physics::CastRay(flight, reach, _collidesWith, Triggers::Ignore);
+    if (hit && hit->body) hit->body->AddForce(flight.direction * collisionForce);
+    return hit.has_value();
 }
 
 void ParticleEffect::DestroyIfDone() {

@@ -1,5 +1,7 @@
 #include "engine/motion/Rotator.h"
 
+#include "engine/physics/RigidBody.h"
+
 namespace gobble {
 
 // A body is turned with the physics, so that what it pushes does not depend on the frame rate.
@@ -12,7 +14,7 @@ void Rotator::OnFrame() {
 }
 
 bool Rotator::CarriesBody() const {
-    return false;
+    return static_cast<bool>(GetComponent<RigidBody>());
 }
 
 void Rotator::Turn() {

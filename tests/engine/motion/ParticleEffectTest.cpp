@@ -1,4 +1,5 @@
 #include "engine/motion/ParticleEffect.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "support/EngineTest.h"
@@ -69,6 +70,32 @@ Comet:
     EXPECT_EQ(seenAt(1.3f), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(seenAt(-1.3f), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(seenAt(0), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(ParticleEffectTest, WindPushesWhatItReachesAlikeAtAnyFrameRate) {
+    const std::string level = R"(
+Wind:
+  rotation: -90
+  ParticleEffect: {playOnEnable: true, loop: true, rate: 50, area: [8, 0], speed: [8, 12], collisionForce: 50,
+                   collidesWith: Everything}
+Mist: {position: [1, 2], BoxCollider: {size: [0.5, 4], isTrigger: true}}
+Wall: {position: [1, -2], BoxCollider: {size: [0.5, 4]}}
+Exposed: {position: [3, 2], RigidBody: {mass: 10, useGravity: false}, BoxCollider: {size: [1, 3]}}
+Sheltered: {position: [3, -2], RigidBody: {mass: 10, useGravity: false}, BoxCollider: {size: [1, 3]}}
+)";
+    std::vector<float> speeds;
+    for (const int stepsPerFrame : {1, 4}) {
+        const std::string name = "Level" + std::to_string(stepsPerFrame);
+        LoadScene(level, name);
+        for (int step = 0; step < 60; step += stepsPerFrame) Engine::RunFrame(stepsPerFrame * 0.020001);
+        speeds.push_back(Get<RigidBody>("Exposed").Velocity().x);
+        EXPECT_EQ(Get<RigidBody>("Sheltered").Velocity(), Vec3(0));
+        Scenes::Unload(name);
+        for (int frame = 0; frame < 3; ++frame) Engine::RunFrame(0);
+    }
+    // Three in eight of about 47 particles arrive, each with an impulse of 1.
+    EXPECT_NEAR(speeds[0], 1.7, 0.7);
+    EXPECT_EQ(speeds[0], speeds[1]);
 }
 
 }  // namespace
