@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "game/shell/Controllers.h"
 
 namespace gobble {
@@ -18,6 +19,9 @@ public:
     void Initialize() override;
     void Activate() override {}
 
+    /// Shown, and fading neither in nor out.
+    bool IsBlack() const;
+
     /// Each callback runs once, at the end of the next such fade.
     TransitionController& OnShowComplete(Action callback);
     TransitionController& OnHideComplete(Action callback);
@@ -33,8 +37,13 @@ public:
     void BLOCK(bool isBlock) { _isBlock = isBlock; }
 
 private:
+    void FinishShowing();
+    void FinishHiding();
+
     Ref<SceneObject> _view;
     Ref<Graphic> _black;
+    Tween _fadeIn;
+    Tween _fadeOut;
     Action _callbackShowComplete;
     Action _callbackHideComplete;
     bool _showInvisible = false;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+
+#include "game/shell/SaveBox.h"
+
+namespace gobble::game {
+
+/// In the order of progress.
+enum class ChallengeLevelIconModeId { Lock, Close, Open, Failed, Passed };
+ENUM_NAMES(ChallengeLevelIconModeId, Lock, Close, Open, Failed, Passed)
+
+/// The stored state of one challenge level, hard or epic.
+struct HardLevelData {
+    int LevelIndex;
+    ChallengeLevelIconModeId LevelMode = ChallengeLevelIconModeId::Lock;
+
+    explicit HardLevelData(int levelIndex) : LevelIndex(levelIndex) {}
+
+    /// Only ever raises the mode.
+    void SetMode(ChallengeLevelIconModeId mode) { LevelMode = std::max(LevelMode, mode); }
+
+    RECORD_FIELDS(HardLevelData, LevelIndex, LevelMode)
+};
+
+/// Reads each record of one set of challenges once and keeps it for the whole run.
+template <ChallengeId Set>
+class ChallengeDataLoader {
+public:
+    static HardLevelData& Load(int index);
+    static void Save(const HardLevelData& record);
+    static void PreloadData(int count);
+    static const std::map<int, HardLevelData>& GetLevelData() { return _cache; }
+
+private:
+    static inline std::map<int, HardLevelData> _cache;
+};
+
+using HardLevelDataLoader = ChallengeDataLoader<ChallengeId::HardLevel>;
+using EpicLevelDataLoader = ChallengeDataLoader<ChallengeId::EpicLevel>;
+
+}  // namespace gobble::game
