@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace gobble {
 
@@ -15,6 +16,7 @@ void InstallEngine(EngineOptions options) {
     InstallPlatform();
     InstallPhysics();
     InstallMotion();
+    InstallUi();
     InstallMedia();
     InstallRender();
 }

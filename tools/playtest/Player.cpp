@@ -3,6 +3,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HitTest.h"
 #include "playtest/Session.h"
 
 namespace gobble::playtest {
@@ -40,9 +42,11 @@ Ref<SceneObject> Player::FindVisible(std::string_view path) {
 }
 
 std::optional<Vec2> Player::ScreenPointOf(const SceneObject& object) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) return std::nullopt;
-    const Vec2 point = camera->WorldToScreen(object.GetTransform().Position());
+    if (const std::optional<Vec2> touchable = HitTest::TouchPointOf(object)) return touchable;
+    const Vec3 scale = object.GetTransform().WorldScale();
+    if (scale.x == 0 || scale.y == 0) return std::nullopt;
+    if (!object.GetComponentInParent<Canvas>() && !Camera::Main()) return std::nullopt;
+    const Vec2 point = HitTest::ScreenPointOf(object);
     return Rect::FromCorners({}, Screen::Size()).Contains(point) ? std::optional(point) : std::nullopt;
 }
 

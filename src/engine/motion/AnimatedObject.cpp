@@ -1,12 +1,15 @@
 #include "engine/motion/AnimatedObject.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
 
 namespace gobble {
 
 AnimatedObject::AnimatedObject(Ref<Transform> transform) : _transform(transform) {
     if (!transform) return;
-    _restPosition = transform->LocalPosition();
+    const Ref<RectTransform> rect = transform->GetComponent<RectTransform>();
+    _restPosition = rect ? rect->AnchoredPosition() : Vec2(transform->LocalPosition());
     _restScale = transform->LocalScale();
     _restRotation = transform->LocalRotation();
     _restColor = CurrentColor();
@@ -15,7 +18,11 @@ AnimatedObject::AnimatedObject(Ref<Transform> transform) : _transform(transform)
 }
 
 void AnimatedObject::SetOffset(Vec2 offset) const {
-    _transform->SetLocalPosition(Vec3(_restPosition + offset, _transform->LocalPosition().z));
+    if (const Ref<RectTransform> rect = _transform->GetComponent<RectTransform>()) {
+        rect->SetAnchoredPosition(_restPosition + offset);
+    } else {
+        _transform->SetLocalPosition(Vec3(_restPosition + offset, _transform->LocalPosition().z));
+    }
 }
 
 void AnimatedObject::SetScale(Vec2 factors) const {
@@ -27,7 +34,11 @@ void AnimatedObject::SetRotation(float degrees) const {
 }
 
 void AnimatedObject::SetColor(Color color) const {
-    if (const Ref<Renderer> renderer = _transform->GetComponent<Renderer>()) renderer->SetColor(color);
+    if (const Ref<UiGroup> group = _transform->GetComponent<UiGroup>()) {
+        group->SetColor(color);
+    } else if (const Ref<Renderer> renderer = _transform->GetComponent<Renderer>()) {
+        renderer->SetColor(color);
+    }
 }
 
 void AnimatedObject::SetAlpha(float alpha) const {
@@ -43,12 +54,14 @@ void AnimatedObject::SetActive(bool isActive) const {
 }
 
 Color AnimatedObject::CurrentColor() const {
+    if (const Ref<UiGroup> group = _transform->GetComponent<UiGroup>()) return group->GetColor();
     if (const Ref<Renderer> renderer = _transform->GetComponent<Renderer>()) return renderer->GetColor();
     return kWhite;
 }
 
 Asset<Sprite>* AnimatedObject::SpriteField() const {
     if (const Ref<SpriteRenderer> renderer = _transform->GetComponent<SpriteRenderer>()) return &renderer->sprite;
+    if (const Ref<UiImage> image = _transform->GetComponent<UiImage>()) return &image->sprite;
     return nullptr;
 }
 
