@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/sand/BaseEraser.h"
+
+namespace gobble::game {
+
+class EraserEffectSystem;
+class SolutionController;
+class WaveData;
+
+/// Cuts every hole of a level: the finger's, the preset ones, and those of blasts and growing characters.
+/// Points and sizes are world units, angles degrees.
+class EraserController final : public BaseEraser {
+public:
+    void Initialize() override;
+    void Activate() override;
+    void Deactivate() override;
+
+    /// `withEffect` plays particles and, with `needSound`, the sound. `byUser` hands the point to the solution
+    /// recorder.
+    void CreateHole(Vec2 center, float radius, int segmentCount, bool withEffect, bool byUser, bool needSound);
+    /// True when any sand changed.
+    bool CreateLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount, bool withEffect, bool byUser,
+                        bool needSound);
+    void CreateCircleSegmentHole(Vec2 center, float radius, int segmentCount, float rotation, float parteAngle);
+    void CreateRectangleHole(Vec2 center, float xSize, float ySize, float angle);
+    void CreateTriangleHole(Vec2 center, float xSize, float ySize, float angle);
+    /// A rectangle with a scalloped border. Throws DataError if the waves do not move on.
+    void CreateWaveRectangleHole(Vec2 center, float xSize, float ySize, float angle, Ref<WaveData> waveData);
+
+    /// Ends a stroke.
+    void Stop();
+
+private:
+    bool Cut(Vec2 position, bool withEffect, bool byUser, bool needSound);
+    void PlayEffects(Vec2 position, bool needSound);
+
+    bool _needEraserEffect = false;
+    int _eraseEffectStep = 0;  // erases without particles between two that have them
+
+    int _currentEraseEffectStep = 0;
+    Ref<EraserEffectSystem> _eraserEffectSystem;
+    Ref<SolutionController> _solutionController;
+
+    SCENE_FIELDS(EraserController, _needEraserEffect, _eraseEffectStep)
+};
+
+}  // namespace gobble::game

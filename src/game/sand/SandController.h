@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "game/sand/IDestructible.h"
+#include "game/shell/Controllers.h"
+
+namespace gobble::game {
+
+class EraserController;
+class GameplayController;
+class ScreenshotsController;
+
+/// Marks the object behind the sand.
+class Background final : public Component {
+    SCENE_FIELDS(Background)
+};
+
+/// Builds the sand pieces of a level, cuts its preset holes, and hands every later shape to all pieces.
+class SandController final : public Component, public ILevelController {
+public:
+    /// The slab lies around z = 0.
+    float SandDepth = 0.9f;
+
+    void Initialize() override;
+    void Activate() override;
+    void Deactivate() override {}
+
+    /// True when the sand of any piece changed.
+    bool Clip(const IClip& clipper, ClipType type);
+
+private:
+    template <class Marker>
+    void CutHolesOf();
+
+    std::vector<Ref<IDestructible>> _sandList;
+    Ref<EraserController> _eraserController;
+    Ref<GameplayController> _gameplayController;
+    Ref<ScreenshotsController> _screenshotsController;
+
+    SCENE_FIELDS(SandController, SandDepth)
+};
+
+}  // namespace gobble::game
