@@ -2,6 +2,8 @@
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenAnimation.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiGroup.h"
 #include "support/EngineTest.h"
 
 namespace gobble {
@@ -134,6 +136,22 @@ Label:
     hide->Rewind();
     RunFrames(2);
     EXPECT_EQ(label.Position().y, 1);
+}
+
+TEST_F(TweenTest, OnACanvasAnAnimationKeepsToTheAnchorAndFadesTheGroup) {
+    LoadScene(R"(
+Screen:
+  Canvas: {}
+  children:
+    Banner:
+      TweenAnimation: {offset: {to: [0, 50]}, alpha: {to: 0.25}, seconds: 0.1, playOnEnable: true}
+      RectTransform: {anchor: Top, position: [0, -100], size: [200, 80]}
+      UiGroup: {}
+)",
+              "Screens");
+    RunSeconds(0.2);
+    EXPECT_EQ(Get<RectTransform>("Banner").AnchoredPosition(), Vec2(0, -50));
+    EXPECT_EQ(Get<UiGroup>("Banner").alpha, 0.25f);
 }
 
 TEST_F(TweenTest, ARotatorSpinsOnlyWhileEnabled) {
