@@ -7,12 +7,13 @@
 #include "velora/core/VeloraMainThreadDispatcher.h"
 #include "velora/core/VeloraSessionTracker.h"
 #include "velora/lumarel/Lumarel.h"
+#include "velora/lumarel/LumarelLocalizationText.h"
 
 namespace gobble::velora {
 
 void RegisterVeloraTypes() {
-    ComponentTypes::Register<FirebaseInit, Lumarel, Velora, VeloraExceptionTracker, VeloraMainThreadDispatcher,
-                             VeloraSessionTracker>();
+    ComponentTypes::Register<FirebaseInit, Lumarel, LumarelLocalizationText, Velora, VeloraExceptionTracker,
+                             VeloraMainThreadDispatcher, VeloraSessionTracker>();
 }
 
 }  // namespace gobble::velora

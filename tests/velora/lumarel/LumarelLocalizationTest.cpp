@@ -1,4 +1,6 @@
 #include "engine/core/Culture.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Text.h"
 #include "velora/KitTest.h"
 #include "velora/lumarel/Lumarel.h"
 #include "velora/lumarel/LumarelLocalization.h"
@@ -34,6 +36,20 @@ TEST_F(LocalizationTest, MergesTheTablesOfTheConfigurationsAndFillsPlaceholders)
     EXPECT_EQ(Lumarel::GetLocalizedText("score"), "");
     Lumarel::OverrideLanguage(LumarelLanguages::Polish);
     EXPECT_EQ(Lumarel::GetLocalizedText("kept"), "Kept");
+}
+
+TEST_F(LocalizationTest, TheComponentFillsEitherKindOfText) {
+    StartEngine();
+    LumarelLocalization::Setup({{.code = "hello", .en = "Café"}});
+    LoadScene(R"(
+Label: {RectTransform: {}, Text: {}, LumarelLocalizationText: {key: hello, textTransformation: ToUpper}}
+Sign: {WorldText: {}, LumarelLocalizationText: {key: hello, textTransformation: ToLower}}
+Bare: {LumarelLocalizationText: {key: hello}}
+)");
+    RunFrames(1);
+    EXPECT_EQ(Get<Text>("Label").text, "CAFÉ");
+    EXPECT_EQ(Get<WorldText>("Sign").text, "café");
+    EXPECT_THAT(TakeLog(LogType::Error), testing::ElementsAre("No Text component attached!!"));
 }
 
 }  // namespace
