@@ -5,6 +5,11 @@ namespace gobble::game {
 void RegisterGameTypes() {
     RegisterShellTypes();
     RegisterLevelTypes();
+    RegisterScreensTypes();
+    RegisterServicesTypes();
+    RegisterTimerTypes();
+    RegisterMenuTypes();
+    RegisterPromoTypes();
 }
 
 }  // namespace gobble::game

@@ -8,5 +8,10 @@ void RegisterGameTypes();
 // Each folder's own list, in its `...Types.cpp`.
 void RegisterShellTypes();
 void RegisterLevelTypes();
+void RegisterScreensTypes();
+void RegisterServicesTypes();
+void RegisterTimerTypes();
+void RegisterMenuTypes();
+void RegisterPromoTypes();
 
 }  // namespace gobble::game

@@ -5,6 +5,15 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
+#include "game/level/LevelControlManager.h"
+#include "game/level/LevelFlowController.h"
+#include "game/sand/GameplayController.h"
+#include "game/screens/FailController.h"
+#include "game/screens/InGameController.h"
+#include "game/screens/TransitionController.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameSettings.h"
+#include "game/shell/UIManager.h"
 #include "playtest/Session.h"
 
 namespace gobble::playtest {
@@ -48,6 +57,15 @@ std::optional<Vec2> Player::ScreenPointOf(const SceneObject& object) {
     if (!object.GetComponentInParent<Canvas>() && !Camera::Main()) return std::nullopt;
     const Vec2 point = HitTest::ScreenPointOf(object);
     return Rect::FromCorners({}, Screen::Size()).Contains(point) ? std::optional(point) : std::nullopt;
+}
+
+bool Player::IsLevelInPlay() {
+    using namespace game;
+    const Ref<GameplayController> gameplay = LevelControlManager::Get<GameplayController>();
+    if (!gameplay || !gameplay->Active || Engine::IsSuspended()) return false;
+    const bool isOpened = UIManager::Get<InGameController>()->Active || GameManager::Get<GameSettings>()->HideUI;
+    const bool isCovered = UIManager::Get<TransitionController>()->Active || UIManager::Get<FailController>()->Active;
+    return isOpened && !isCovered && GameManager::Get<LevelFlowController>()->LevelState() == LevelState::Play;
 }
 
 void Player::Tap(Vec2 screenPoint) {

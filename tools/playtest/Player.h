@@ -28,6 +28,9 @@ public:
     /// Nothing if the object cannot be seen.
     static std::optional<Vec2> ScreenPointOf(const SceneObject& object);
 
+    /// A level is running and uncovered, with its HUD up and erasing on.
+    static bool IsLevelInPlay();
+
     static void Tap(Vec2 screenPoint);
     /// Draws a line through points of the level's plane. The finger lifts early if the level goes away.
     static void Drag(std::span<const Vec2> worldPoints, float speed = kDragSpeed);

@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
+#include "game/level/FairPathsLevelController.h"
 #include "playtest/Player.h"
 #include "playtest/Session.h"
 
@@ -48,6 +49,15 @@ void Until(Words& words) {
     const std::string path = words.Rest();
     if (!Player::WaitUntil([&] { return static_cast<bool>(Player::FindVisible(path)); })) {
         throw ExpectationFailed("it never appeared");
+    }
+}
+
+void UntilLevel(Words& words) {
+    const int& current = game::FairPathsLevelController::CurrentLevelNumber;
+    const bool isAny = !words.HasMore();
+    const double number = isAny ? 0 : words.Number();
+    if (!Player::WaitUntil([&] { return Player::IsLevelInPlay() && (isAny || current == number); })) {
+        throw ExpectationFailed(fmt::format("it never came into play; the last level to start was {}", current));
     }
 }
 
@@ -93,6 +103,7 @@ void PlayLine(const std::string& line) {
     static const std::map<std::string, void (*)(Words&)> kCommands = {
         {"wait", [](Words& words) { Player::Wait(words.Number()); }},
         {"until", Until},
+        {"until-level", UntilLevel},
         {"tap", Tap},
         {"drag", Drag},
         {"key", PressKey},

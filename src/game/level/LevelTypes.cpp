@@ -1,13 +1,19 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/GameTypes.h"
+#include "game/level/FairPathsLevelController.h"
+#include "game/level/LevelCompleteController.h"
 #include "game/level/LevelControlManager.h"
+#include "game/level/LevelFlowController.h"
+#include "game/level/LevelLoadHelper.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
 
 namespace gobble::game {
 
 void RegisterLevelTypes() {
-    ComponentTypes::Register<LevelControlManager, LevelCamera, LevelLoader, LevelManager>();
+    ComponentTypes::Register<LevelControlManager, LevelCamera, LevelLoader, LevelManager, LevelLoadHelper>();
+    ComponentTypes::Register<LevelFlowController, LevelStartController, LevelCompleteController,
+                             FairPathsLevelController>();
 }
 
 }  // namespace gobble::game

@@ -1,0 +1,36 @@
+#include "game/meta/challenge/HardLevelData.h"
+
+#include "game/shell/StoredRecord.h"
+
+namespace gobble::game {
+namespace {
+
+std::string KeyOf(ChallengeId set, int index) {
+    return (set == ChallengeId::EpicLevel ? "epic_lvl_" : "hard_lvl_") + std::to_string(index);
+}
+
+}  // namespace
+
+template <ChallengeId Set>
+HardLevelData& ChallengeDataLoader<Set>::Load(int index) {
+    if (const auto cached = _cache.find(index); cached != _cache.end()) return cached->second;
+    HardLevelData record = ReadStoredRecord(KeyOf(Set, index), HardLevelData(index));
+    record.LevelIndex = index;
+    return _cache.emplace(index, record).first->second;
+}
+
+template <ChallengeId Set>
+void ChallengeDataLoader<Set>::Save(const HardLevelData& record) {
+    WriteStoredRecord(KeyOf(Set, record.LevelIndex), record);
+    Preferences::Save();
+}
+
+template <ChallengeId Set>
+void ChallengeDataLoader<Set>::PreloadData(int count) {
+    for (int index = 0; index < count; ++index) Load(index);
+}
+
+template class ChallengeDataLoader<ChallengeId::HardLevel>;
+template class ChallengeDataLoader<ChallengeId::EpicLevel>;
+
+}  // namespace gobble::game

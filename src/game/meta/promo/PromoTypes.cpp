@@ -1,0 +1,11 @@
+#include "engine/scene/ComponentTypes.h"
+#include "game/GameTypes.h"
+#include "game/meta/promo/CrossPromo.h"
+
+namespace gobble::game {
+
+void RegisterPromoTypes() {
+    ComponentTypes::Register<CrossPromo>();
+}
+
+}  // namespace gobble::game

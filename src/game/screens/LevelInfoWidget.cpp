@@ -1,0 +1,24 @@
+#include "game/screens/LevelInfoWidget.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Text.h"
+
+namespace gobble::game {
+
+void LevelInfoWidget::Show(int levelNum) {
+    if (std::exchange(_isActive, true)) return;
+    GetObject().SetActive(true);
+    UpdateInfo(levelNum);
+    PlayAnim(ShowAnimId);
+}
+
+void LevelInfoWidget::UpdateInfo(int levelNum) {
+    _levelNumText->text = fmt::format("Level {}", levelNum);
+}
+
+void LevelInfoWidget::Hide() {
+    if (std::exchange(_isActive, false)) PlayAnim(HideAnimId);
+}
+
+}  // namespace gobble::game

@@ -1,0 +1,65 @@
+#include "game/screens/LobbyController.h"
+
+#include "game/level/LevelControlManager.h"
+#include "game/level/LevelData.h"
+#include "game/meta/timer/MetaLevelInfoWidget.h"
+#include "game/sand/GameplayController.h"
+#include "game/screens/InGameController.h"
+#include "game/screens/TouchController.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameSettings.h"
+#include "game/shell/ScrapeToSnackConfig.h"
+#include "game/shell/UIManager.h"
+
+namespace gobble::game {
+
+void LobbyController::Activate() {
+    _inGame = UIManager::Get<InGameController>();
+    HideTapToStart();
+    _hideUI = GameManager::Get<GameSettings>()->HideUI;
+}
+
+void LobbyController::Show() {
+    _gameplayController = LevelControlManager::Get<GameplayController>();
+    if (Active || _hideUI) return;
+    Active = true;
+    _view->Show();
+}
+
+void LobbyController::Hide() {
+    Active = false;
+    CancelCalls();  // or this level's wait would cut the next caption short
+    ShowHideLevelInfo(/*isShow=*/false, /*isInGame=*/false);
+    _view->Hide();
+}
+
+void LobbyController::ShowHideLevelInfo(bool isShow, bool isInGame) {
+    if (GameConfig().TimerEnabled) {
+        if (!isShow && !isInGame) _metaLevelInfoWidget->Hide();
+    } else if (isShow) {
+        _levelInfoWidget->Show(SaveBoxLoader::Load().displayLevelIndex + 1);
+    } else {
+        _levelInfoWidget->Hide();
+    }
+}
+
+void LobbyController::StartLevel(float hideLevelIndicatorDelay) {
+    if (!_gameplayController->IsSolutionMode) _gameplayController->LockTouch(false);
+    HideTapToStart();
+    _inGame->Show();
+    _inGame->ShowHint(true);
+
+    LevelData& level = LevelDataLoader::LoadLevelByIndex(SaveBoxLoader::Load().displayLevelIndex);
+    level.SetMode(LevelModeId::Launched);
+    LevelDataLoader::SaveLevel(level);
+
+    CallAfter(hideLevelIndicatorDelay, [this] { ShowHideLevelInfo(/*isShow=*/false, /*isInGame=*/true); });
+}
+
+void LobbyController::HideTapToStart() {
+    _touchPanel->Hide();
+    _backTapToStart->SetActive(false);
+    _textTapToStart->SetActive(false);
+}
+
+}  // namespace gobble::game
