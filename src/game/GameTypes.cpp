@@ -6,6 +6,7 @@ void RegisterGameTypes() {
     RegisterShellTypes();
     RegisterLevelTypes();
     RegisterScreensTypes();
+    RegisterSandTypes();
     RegisterServicesTypes();
     RegisterTimerTypes();
     RegisterMenuTypes();

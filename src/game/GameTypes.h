@@ -9,6 +9,7 @@ void RegisterGameTypes();
 void RegisterShellTypes();
 void RegisterLevelTypes();
 void RegisterScreensTypes();
+void RegisterSandTypes();
 void RegisterServicesTypes();
 void RegisterTimerTypes();
 void RegisterMenuTypes();
