@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
 #include "game/level/LevelControlManager.h"
@@ -52,9 +53,7 @@ Ref<SceneObject> Player::FindVisible(std::string_view path) {
 
 std::optional<Vec2> Player::ScreenPointOf(const SceneObject& object) {
     if (const std::optional<Vec2> touchable = HitTest::TouchPointOf(object)) return touchable;
-    const Vec3 scale = object.GetTransform().WorldScale();
-    if (scale.x == 0 || scale.y == 0) return std::nullopt;
-    if (!object.GetComponentInParent<Canvas>() && !Camera::Main()) return std::nullopt;
+    if (object.GetComponentInParent<Button>()) return std::nullopt;  // a button counts only when it can be reached
     const Vec2 point = HitTest::ScreenPointOf(object);
     return Rect::FromCorners({}, Screen::Size()).Contains(point) ? std::optional(point) : std::nullopt;
 }
