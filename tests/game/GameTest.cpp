@@ -1,7 +1,8 @@
 #include "game/GameTest.h"
 
 #include "app/Application.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/BuildFacts.h"
+#include "engine/platform/Files.h"
 
 namespace gobble::game {
 
@@ -50,7 +51,7 @@ void GameTest::Tap(std::string_view path) {
 
 // Of two members with one name the later holds, and `game_config` is the document's last member.
 void GameTest::OverlayBuiltInConfig() {
-    std::string document = Assets::Read("resources/" + ConfigName() + ".json");
+    std::string document = Files::Read(BuildFacts::AssetsFolder() / "resources" / (ConfigName() + ".json"));
     const size_t endOfGameConfig = document.rfind('}', document.rfind('}') - 1);
     SetBuiltInConfig(document.insert(endOfGameConfig, ", " + gameConfig));
 }
