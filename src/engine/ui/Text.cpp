@@ -50,20 +50,23 @@ void Text::Paint(Painter& painter, const Rect& rect, const Color& tint) {
     if (text.empty() || fontSize <= 0) return;
     const Fitted& fitted = FitInto(rect.Size());
     const float shrink = fitted.fontSize / fontSize;
-    const TextStyle style{.size = fitted.fontSize,
-                          .color = color * tint,
-                          .outlineWidth = outlineWidth * shrink,
-                          .outlineColor = outlineColor * tint.WithAlpha(1),
-                          .horizontalAlign = horizontalAlign,
-                          .verticalAlign = verticalAlign,
-                          .lineSpacing = lineSpacing};
-    if (shadowDepth != 0) {
-        TextStyle shadow = style;
-        shadow.color = style.outlineColor.WithAlpha(style.outlineColor.a * style.color.a);
-        const Rect lowered{rect.x, rect.y - shadowDepth * shrink, rect.width, rect.height};
-        painter.DrawText(GetFont(), fitted.layout, shadow, lowered);
-    }
-    painter.DrawText(GetFont(), fitted.layout, style, rect);
+    const auto paintLayer = [&](const Color& shade, float spread, float drop) {
+        const TextStyle style{.size = fitted.fontSize,
+                              .color = shade,
+                              .outlineWidth = spread * shrink,
+                              .outlineColor = shade.WithAlpha(1),
+                              .horizontalAlign = horizontalAlign,
+                              .verticalAlign = verticalAlign,
+                              .lineSpacing = lineSpacing};
+        painter.DrawText(GetFont(), fitted.layout, style, {rect.x, rect.y - drop * shrink, rect.width, rect.height});
+    };
+
+    // The layers overlap, so those behind fade faster, or a fading text would turn the outline's colour.
+    const Color face = color * tint;
+    const Color edge = (outlineColor * tint).WithAlpha(outlineColor.a * face.a * face.a);
+    if (shadowDepth != 0) paintLayer(edge, thickening + outlineWidth, shadowDepth);
+    if (outlineWidth > 0) paintLayer(edge, thickening + outlineWidth, 0);
+    paintLayer(face, thickening, 0);
 }
 
 }  // namespace gobble

@@ -15,6 +15,7 @@ public:
     std::string text;
     Asset<Font> font;  // none for the game's own
     float fontSize = 48;
+    float thickening = 0;  // added all round the letters' strokes
     float outlineWidth = 0;
     Color outlineColor = kBlack;
     float shadowDepth = 0;  // how far below a copy in the outline's colour lies
@@ -62,8 +63,8 @@ private:
 
     mutable std::optional<Fitted> _fitted;
 
-    SCENE_FIELDS(Text, text, font, fontSize, outlineWidth, outlineColor, shadowDepth, horizontalAlign, verticalAlign,
-                 lineSpacing, wrap, shrinkToFit, fitWidth)
+    SCENE_FIELDS(Text, text, font, fontSize, thickening, outlineWidth, outlineColor, shadowDepth, horizontalAlign,
+                 verticalAlign, lineSpacing, wrap, shrinkToFit, fitWidth)
 };
 
 }  // namespace gobble
