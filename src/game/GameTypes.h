@@ -14,5 +14,6 @@ void RegisterServicesTypes();
 void RegisterTimerTypes();
 void RegisterMenuTypes();
 void RegisterPromoTypes();
+void RegisterCharacterTypes();
 
 }  // namespace gobble::game
