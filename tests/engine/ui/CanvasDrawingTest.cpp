@@ -1,16 +1,12 @@
 #include "UiTest.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Assets.h"
+#include "support/Pixels.h"
 
 namespace gobble {
 namespace {
 
 using UiDrawingTest = UiTest;
-
-MATCHER_P3(IsRgb, r, g, b, "") {
-    *result_listener << +arg.r << ' ' << +arg.g << ' ' << +arg.b;
-    return std::abs(arg.r - r) <= 2 && std::abs(arg.g - g) <= 2 && std::abs(arg.b - b) <= 2;
-}
 
 TEST_F(UiDrawingTest, OrderClipAlphaAndFillShowInThePixels) {
     LoadScene(R"(

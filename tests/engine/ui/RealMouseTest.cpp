@@ -1,0 +1,69 @@
+#include <csignal>
+#include <cstdio>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "UiTest.h"
+#include "engine/platform/Window.h"
+#include "engine/ui/Button.h"
+
+namespace gobble {
+namespace {
+
+/// An X server of the test's own, with a screen that the window fills.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : _output(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 540x960x24 -noreset", "r")) {
+        int number = 0;
+        _isRunning = std::fscanf(_output, "%d %d", &_process, &number) == 2;
+        if (_isRunning) setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
+    }
+    ~VirtualDisplay() {
+        if (_isRunning) kill(_process, SIGTERM);
+        pclose(_output);
+    }
+
+    bool IsRunning() const { return _isRunning; }
+
+private:
+    FILE* _output;
+    pid_t _process = 0;
+    bool _isRunning = false;
+};
+
+using UiRealMouseTest = UiTest;
+
+TEST_F(UiRealMouseTest, AClickPressesAButtonUnlessItIsCovered) {
+    const VirtualDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "Xvfb did not start";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    Window window({.width = 540, .height = 960});
+    LoadScene(R"(
+Ui:
+  Canvas: {}
+  children:
+    Go: {RectTransform: {anchor: TopLeft, position: [200, -200], size: 200}, UiImage: {}, Button: {}}
+    Cover: {active: false, UiImage: {}}
+)");
+    int clicks = 0;
+    Get<Button>("Go").OnClick.Subscribe([&clicks] { ++clicks; });
+    const auto click = [&window] {
+        ASSERT_EQ(std::system("xdotool mousemove 100 100 click 1"), 0);
+        ASSERT_TRUE(RunUntil([&window] {
+            window.PollEvents();
+            window.WaitForNextFrame(60);
+            return Input::WasPointerReleased();
+        }));
+    };
+    window.Present();
+
+    click();
+    EXPECT_EQ(clicks, 1);
+    Object("Cover").SetActive(true);
+    click();
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace gobble
