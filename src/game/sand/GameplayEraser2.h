@@ -7,7 +7,8 @@
 
 namespace gobble {
 class ParticleEffect;
-}
+struct Touch;
+}  // namespace gobble
 
 namespace gobble::game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "engine/platform/Input.h"
 #include "engine/render/Mesh.h"
 #include "game/sand/IClip.h"
 
@@ -16,7 +16,6 @@ struct TouchLineOverlapCheck {
     float angle = 0;
     float dividend = 0;  // a block's side over this is more than its reach toward the line
 
-    TouchLineOverlapCheck() = default;
     TouchLineOverlapCheck(Vec2 begin, Vec2 end);
 
     float GetDistance(Vec2 p) const { return std::abs(a * p.x + b * p.y + c); }
@@ -42,16 +41,15 @@ public:
     static Vec2 Place(Vec2 local, Vec2 center, float angle);
 
 private:
-    void Begin(TouchPhase phase, Vec2 previous, Vec2 current, float radius);
+    void Begin(Vec2 previous, Vec2 current, float radius);
     void AddPoint(Vec2 point, Vec3 normal = -kForward);
     void AddArcPoint(Vec2 center, float degrees);
     void Finish(std::vector<int> triangles);
 
-    TouchPhase _touchPhase = TouchPhase::Cancelled;  // Began: around one point; Moved: along a line; else empty
     Vec2 _currentTouchPoint;
     Vec2 _previousTouchPoint;
     float _curHoleRadius = 0;
-    TouchLineOverlapCheck _touchLine;
+    std::optional<TouchLineOverlapCheck> _touchLine;  // only a capsule has one
 
     std::vector<Vec3> _points;
     std::vector<Vec3> _normals;

@@ -1,0 +1,199 @@
+#include "game/sand/DestructibleTrunk.h"
+
+#include "engine/core/Error.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Layers.h"
+#include "game/sand/CRC32.h"
+#include "game/sand/DestructibleTrunkFaceRenderer.h"
+#include "game/sand/ExposedWalls.h"
+
+namespace gobble::game {
+namespace {
+
+constexpr int kChunkSide = 4;  // blocks; the collider is rebuilt a chunk at a time
+constexpr int kMostBlocksAcross = 1000;
+constexpr float kLargestBlock = 1000;
+constexpr const char* kSand = "Sand";  // both the tag and the layer
+
+/// Truncates toward zero after holding the values to a range, in which the conversion is safe.
+IVec2 Truncate(Vec2 value, IVec2 least, IVec2 most) {
+    return glm::clamp(value, Vec2(least), Vec2(most));
+}
+
+std::shared_ptr<Mesh> FaceMesh(Vec2 size) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{0, 0, 0}, {0, size.y, 0}, {size.x, size.y, 0}, {size.x, 0, 0}});
+    mesh->SetUvs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetNormals(std::vector(4, -kForward));
+    mesh->SetTriangles({0, 1, 3, 3, 1, 2});
+    return mesh;
+}
+
+}  // namespace
+
+void DestructibleTrunk::Initialize(float depth) {
+    _depth = depth;
+    _renderer = GetComponent<DestructibleTrunkFaceRenderer>();
+    _edgeMesh = std::make_shared<Mesh>();
+    _exposedWalls = std::make_shared<Mesh>();
+    LayOutGrid();
+
+    const auto art = std::ranges::find(sandArtData, CurrentArt, &SandArtData::artColor);
+    CreateVisuals(art == sandArtData.end() ? SandArtData() : *art);
+    CreateBlocks();
+}
+
+bool DestructibleTrunk::ExecuteClip(const IClip& clip, ClipType clipType) {
+    const ClipBounds bounds = clip.GetBounds();
+    const Vec2 origin = GetTransform().Position();
+    if (!std::ranges::all_of(std::array{bounds.lowerPoint, bounds.upperPoint, origin}, VectorEx::IsInRange)) {
+        return false;
+    }
+
+    const IVec2 first = Truncate((bounds.lowerPoint - origin) / blockSize, IVec2(0), _resolution);
+    const IVec2 last = Truncate((bounds.upperPoint - origin) / blockSize, IVec2(-1), _resolution - 1);
+    if (first.x > last.x || first.y > last.y || !TakeOutline(clip, origin)) return false;
+
+    bool hasChanged = false;
+    for (int i = first.x; i <= last.x; ++i) {
+        for (int j = first.y; j <= last.y; ++j) {
+            const Vec2 center = origin + (Vec2(i, j) + 0.5f) * blockSize;
+            if (clip.CheckBlockOverlapping(center, blockSize)) hasChanged |= ClipBlock({i, j}, clipType);
+        }
+    }
+    if (hasChanged) _renderer->DrawBrushInTrunkSpace(clip.GetMesh(), origin, Size(), clipType);
+    return hasChanged;
+}
+
+const Mesh& DestructibleTrunk::GetMesh() {
+    if (!_edgeMesh) throw InvalidOperationError("The sand has not been initialised");
+    UpdateEdgeMesh();
+    return *_edgeMesh;
+}
+
+bool DestructibleTrunk::UpdateEdgeMesh() {
+    if (!std::exchange(_isEdgeMeshStale, false)) return false;
+    std::vector<Vec3> vertices;
+    std::vector<Vec2> texCoords;
+    std::vector<Vec3> normals;
+    std::vector<int> triangles;
+    for (const DestructibleBlock& block : _blocks) {
+        block.AppendWalls(vertices, triangles);
+        texCoords.insert(texCoords.end(), block.subTexCoords.begin(), block.subTexCoords.end());
+        normals.insert(normals.end(), block.subNormals.begin(), block.subNormals.end());
+    }
+
+    const uint32_t vertexHash = CRC32::Compute(std::as_bytes(std::span(vertices)));
+    const uint32_t hash = CRC32::Compute(std::as_bytes(std::span(triangles)), vertexHash);
+    if (std::exchange(_previousHash, hash) == hash) return false;
+
+    _edgeMesh->SetVertices(std::move(vertices));
+    _edgeMesh->SetUvs(std::move(texCoords));
+    _edgeMesh->SetNormals(std::move(normals));
+    _edgeMesh->SetTriangles(std::move(triangles));
+    return true;
+}
+
+void DestructibleTrunk::UpdateEdgeCollider() {
+    for (const int chunk : std::exchange(_staleChunks, {})) {
+        const IVec2 first = IVec2(chunk % ChunkColumns(), chunk / ChunkColumns()) * kChunkSide;
+        const IVec2 end = glm::min(first + kChunkSide, _resolution);
+        std::vector<Vec3> vertices;
+        std::vector<int> triangles;
+        for (int j = first.y; j < end.y; ++j) {
+            for (int i = first.x; i < end.x; ++i) Block({i, j}).AppendWalls(vertices, triangles);
+        }
+        _meshCollider->SetChunk(chunk, std::move(vertices), std::move(triangles));
+    }
+}
+
+void DestructibleTrunk::OnValidate() const {
+    if (!(blockSize <= kLargestBlock) || VectorEx::ToInteger(blockSize) <= 0) {
+        throw ArgumentError("blockSize must be above 0 and at most 1000");
+    }
+}
+
+void DestructibleTrunk::OnLateFrame() {
+    if (std::exchange(_areExposedWallsStale, false)) *_exposedWalls = BuildExposedWalls(*this, _depth);
+}
+
+void DestructibleTrunk::LayOutGrid() {
+    Transform& transform = GetTransform();
+    _resolution = Truncate(transform.LocalScale(), IVec2(0), IVec2(kMostBlocksAcross));
+    // Half the counts, not half the size: only a block size of 1 leaves the piece centred where it stood.
+    transform.SetPosition({Vec2(transform.Position()) - Vec2(_resolution) / 2.0f, -_depth / 2});
+    transform.SetLocalScale(1);
+}
+
+void DestructibleTrunk::CreateBlocks() {
+    const ClipperLib::cInt side = VectorEx::ToInteger(blockSize);
+    for (int j = 0; j < _resolution.y; ++j) {
+        for (int i = 0; i < _resolution.x; ++i) {
+            _blocks.emplace_back(IVec2(i, j), side, _depth);
+            MarkChanged({i, j});
+        }
+    }
+}
+
+void DestructibleTrunk::CreateVisuals(const SandArtData& art) {
+    ShowThroughMask(AddVisual("FaceVisual", FaceMesh(Size()), art.faceMaterial));
+
+    SceneObject& edge = AddVisual("EdgeVisual", _exposedWalls, art.edgeMaterial).GetObject();
+    edge.tag = kSand;
+    edge.SetLayer(Layers::IndexOf(kSand));
+    _meshCollider = edge.AddComponent<MeshCollider>();
+    _meshCollider->SetSurfaceMaterial(_sandPhysicMaterial);
+
+    if (!_trimMaterial || !art.edgeMaterial) return;
+    MeshRenderer& trim = AddVisual("TrimVisual", _exposedWalls, _trimMaterial);
+    trim.SetColor(art.edgeMaterial->color);
+    trim.OwnMaterial().vectors["_PieceSize"] = Vec4(Size(), _depth, 0);
+    ShowThroughMask(trim);
+}
+
+MeshRenderer& DestructibleTrunk::AddVisual(std::string name, std::shared_ptr<const Mesh> mesh,
+                                           Asset<Material> material) {
+    const Ref<SceneObject> visual = SceneObject::Create(std::move(name), GetTransform());
+    visual->AddComponent<MeshFilter>()->SetMesh(std::move(mesh));
+    MeshRenderer& renderer = *visual->AddComponent<MeshRenderer>();
+    renderer.sortingLayer = SortingLayer::Sand;
+    renderer.SetMaterial(std::move(material));
+    return renderer;
+}
+
+void DestructibleTrunk::ShowThroughMask(MeshRenderer& visual) const {
+    if (visual.SharedMaterial()) visual.OwnMaterial().textures["_MaskTex"] = _renderer->GetRenderTexture();
+}
+
+bool DestructibleTrunk::TakeOutline(const IClip& clip, Vec2 origin) {
+    const IntPoint shift = VectorEx::ToVector2i(origin);
+    _clipVertices.clear();
+    for (const IntPoint& vertex : clip.GetVertices()) {
+        if (!VectorEx::IsInRange(VectorEx::ToVector3f(vertex))) return false;
+        _clipVertices.emplace_back(vertex.X - shift.X, vertex.Y - shift.Y);
+    }
+    return _clipVertices.size() >= 3;
+}
+
+bool DestructibleTrunk::ClipBlock(IVec2 cell, ClipType clipType) {
+    DestructibleBlock& block = _blocks[IndexOf(cell)];
+    Polygons result = block.Clipped(_clipVertices, clipType);
+    if (result == block.polygons) return false;
+    block.UpdateSubEdgeMesh(std::move(result), _depth);
+    MarkChanged(cell);
+    return true;
+}
+
+void DestructibleTrunk::MarkChanged(IVec2 cell) {
+    _staleChunks.insert(cell.y / kChunkSide * ChunkColumns() + cell.x / kChunkSide);
+    _isEdgeMeshStale = true;
+    _areExposedWallsStale = true;
+}
+
+int DestructibleTrunk::ChunkColumns() const {
+    return (_resolution.x + kChunkSide - 1) / kChunkSide;
+}
+
+}  // namespace gobble::game

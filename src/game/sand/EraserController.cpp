@@ -1,0 +1,90 @@
+#include "game/sand/EraserController.h"
+
+#include "game/level/LevelControlManager.h"
+#include "game/sand/EraserEffectSystem.h"
+#include "game/sand/WaveData.h"
+#include "game/solution/SolutionController.h"
+
+namespace gobble::game {
+
+void EraserController::Initialize() {
+    BaseEraser::Initialize();
+    StopSound();
+    _solutionController = LevelControlManager::Get<SolutionController>();
+    _eraserEffectSystem = GetComponent<EraserEffectSystem>();
+    if (_eraserEffectSystem) _eraserEffectSystem->Initialize();
+}
+
+void EraserController::Activate() {
+    Active = true;
+    ResetIdleFrames();
+    StopSound();
+}
+
+void EraserController::Deactivate() {
+    Active = false;
+    ResetIdleFrames();
+    StopSound();
+}
+
+void EraserController::CreateHole(Vec2 center, float radius, int segmentCount, bool withEffect, bool byUser,
+                                  bool needSound) {
+    BuildCircle(center, radius, segmentCount);
+    Cut(center, withEffect, byUser, needSound);
+}
+
+bool EraserController::CreateLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount, bool withEffect,
+                                      bool byUser, bool needSound) {
+    BuildCapsule(begin, end, radius, segmentCount);
+    return Cut(end, withEffect, byUser, needSound);
+}
+
+void EraserController::CreateCircleSegmentHole(Vec2 center, float radius, int segmentCount, float rotation,
+                                               float parteAngle) {
+    BuildSector(center, radius, segmentCount, rotation, parteAngle);
+    ClipSand();
+}
+
+void EraserController::CreateRectangleHole(Vec2 center, float xSize, float ySize, float angle) {
+    BuildRectangle(center, {xSize, ySize}, angle);
+    ClipSand();
+}
+
+void EraserController::CreateTriangleHole(Vec2 center, float xSize, float ySize, float angle) {
+    BuildTriangle(center, {xSize, ySize}, angle);
+    ClipSand();
+}
+
+void EraserController::CreateWaveRectangleHole(Vec2 center, float xSize, float ySize, float angle,
+                                               Ref<WaveData> waveData) {
+    CreateRectangleHole(center, xSize, ySize, angle);
+    if (!waveData || GetVertices().empty()) return;
+    for (const WaveData::Wave& wave : waveData->WavesFor({xSize, ySize})) {
+        BuildCircle(Place(wave.center, center, angle), wave.radius, wave.segmentCount);
+        ClipSand();
+    }
+}
+
+void EraserController::Stop() {
+    ResetIdleFrames();
+    if (_solutionController) _solutionController->RecordAndShowNextTrack();
+    StopSound();
+}
+
+bool EraserController::Cut(Vec2 position, bool withEffect, bool byUser, bool needSound) {
+    const bool hasErased = ClipSand();
+    if (withEffect && hasErased) PlayEffects(position, needSound);
+    if (withEffect && !hasErased) TestSoundPause();
+    if (byUser && _solutionController) _solutionController->RecordNewTrackPosition(position);
+    return hasErased;
+}
+
+void EraserController::PlayEffects(Vec2 position, bool needSound) {
+    if (_needEraserEffect && ++_currentEraseEffectStep > _eraseEffectStep) {
+        _eraserEffectSystem->PlayEffect({position, 0});
+        _currentEraseEffectStep = 0;
+    }
+    if (needSound) KeepSoundPlaying();
+}
+
+}  // namespace gobble::game
