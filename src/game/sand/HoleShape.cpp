@@ -79,7 +79,7 @@ void HoleShape::BuildSector(Vec2 center, float radius, int segmentCount, float r
 
 void HoleShape::BuildRectangle(Vec2 center, Vec2 size, float angle) {
     Begin(center, center, std::max(size.x, size.y));
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         AddPoint(Place(corner * size / 2.0f, center, angle));
     }
     Finish({0, 1, 2, 2, 3, 0});
@@ -87,7 +87,7 @@ void HoleShape::BuildRectangle(Vec2 center, Vec2 size, float angle) {
 
 void HoleShape::BuildTriangle(Vec2 center, Vec2 size, float angle) {
     Begin(center, center, std::max(size.x, size.y));
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(0, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(0, 1)}) {
         AddPoint(Place(corner * size / 2.0f, center, angle));
     }
     Finish({0, 1, 2});

@@ -16,6 +16,9 @@ public:
 
     bool HasSolution() const { return false; }
 
+    void RecordNewTrackPosition(Vec2 /*point*/) {}
+    void RecordAndShowNextTrack() {}
+
 private:
     SCENE_FIELDS(SolutionController)
 };
