@@ -9,6 +9,7 @@ void RegisterGameTypes() {
     RegisterSandTypes();
     RegisterServicesTypes();
     RegisterTimerTypes();
+    RegisterCoinsTypes();
     RegisterMenuTypes();
     RegisterPromoTypes();
 }

@@ -12,6 +12,7 @@ void RegisterScreensTypes();
 void RegisterSandTypes();
 void RegisterServicesTypes();
 void RegisterTimerTypes();
+void RegisterCoinsTypes();
 void RegisterMenuTypes();
 void RegisterPromoTypes();
 void RegisterCharacterTypes();

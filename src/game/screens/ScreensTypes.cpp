@@ -6,9 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/GameTypes.h"
+#include "game/meta/coins/CashBarCanvas.h"
 #include "game/meta/promo/CrossPromo.h"
 #include "game/meta/timer/MetaLevelInfoWidget.h"
 #include "game/screens/BaseButton.h"
+#include "game/screens/CoinContinueScreens.h"
 #include "game/screens/DebriefingController.h"
 #include "game/screens/ExitLevelController.h"
 #include "game/screens/FailController.h"
@@ -36,7 +38,7 @@ void RegisterScreensTypes() {
     ComponentTypes::Register<LobbyController, LevelInfoWidget, InGameController, PauseController, SettingsController>();
     ComponentTypes::Register<DebriefingController, LevelStars, RateUsPopupController, RateUsStars, Star,
                              FailController>();
-    ComponentTypes::Register<ExitLevelController, ResetLevelController>();
+    ComponentTypes::Register<FailContinueController, TimeOverController, ExitLevelController, ResetLevelController>();
 }
 
 }  // namespace gobble::game
