@@ -1,6 +1,5 @@
 #include "UiTest.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Assets.h"
 #include "support/Pixels.h"
 
 namespace gobble {
@@ -42,19 +41,6 @@ Back:
     EXPECT_THAT(picture.At(95, 955), IsRgb(255, 255, 255));
     EXPECT_THAT(picture.At(75, 885), IsRgb(0, 0, 0));
     EXPECT_THAT(picture.At(25, 935), IsRgb(0, 0, 0));
-}
-
-TEST_F(UiDrawingTest, EverySharedTemplateLoadsAndDrawsSomething) {
-    LoadScene("Ui: {Canvas: {}}");
-    const std::vector<std::string> files = Assets::List("templates/ui");
-    ASSERT_FALSE(files.empty());
-    const Image blank = Graphics::Capture();
-    for (const std::string& file : files) {
-        const Ref<SceneObject> object = Scenes::Template(file).Clone(Object("Ui").GetTransform());
-        EXPECT_TRUE(Graphics::Capture().pixels != blank.pixels) << file;
-        object->SetActive(false);
-    }
-    EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
 
 }  // namespace

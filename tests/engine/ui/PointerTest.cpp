@@ -98,7 +98,15 @@ TEST_F(UiPointerTest, WhatIsInFrontSwallowsTheTap) {
 }
 
 TEST_F(UiPointerTest, AToggleFlipsItsLookAndReportsOnlyChanges) {
-    LoadScene("Ui: {Canvas: {}, children: {Sound: {template: templates/ui/Switch.yaml}}}");
+    LoadScene(R"(
+Ui:
+  Canvas: {}
+  children:
+    Sound:
+      RectTransform: {size: 200}
+      Toggle: {onLook: OnLook, offLook: OffLook}
+      children: {OnLook: {}, OffLook: {}}
+)");
     std::vector<bool> reported;
     Toggle& toggle = Get<Toggle>("Sound");
     toggle.OnValueChanged.Subscribe([&reported](bool isOn) { reported.push_back(isOn); });

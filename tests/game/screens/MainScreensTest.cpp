@@ -1,0 +1,177 @@
+#include "engine/core/Random.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Preferences.h"
+#include "game/GameTest.h"
+#include "game/level/FairPathsLevelController.h"
+#include "game/sand/GameplayController.h"
+#include "game/sand/TouchUtility.h"
+#include "game/screens/BaseButton.h"
+#include "game/screens/CoinContinueScreens.h"
+#include "game/screens/MouseCursorController.h"
+#include "game/screens/SettingsController.h"
+#include "game/shell/SoundControllers.h"
+
+namespace gobble::game {
+namespace {
+
+/// Plays empty levels, and taps on the screens around them.
+class MainScreensTest : public GameTest {
+protected:
+    static void TypeDebugKeys(std::string_view keys) {
+        for (const char key : keys) Tap(fmt::format("Keys/Key{}", key));
+    }
+
+    static bool CanErase() { return LevelControlManager::Get<GameplayController>()->Active && TouchUtility::Enabled; }
+    static int Coins() { return SaveBoxLoader::Load().coins; }
+};
+
+TEST_F(MainScreensTest, TheSwitchesActAtOnceAndHoldAtTheNextLaunch) {
+    const auto switches = [] {
+        return std::tuple(GameManager::Get<SoundController>()->SoundMixer->Volume(),
+                          GameManager::Get<MusicController>()->MusicMixer->Volume(), Haptics::IsEnabled());
+    };
+    InNewProcess([&] {
+        StartEmptyLevel();
+        Tap("SettingsButton");
+        Tap("Sound/Switch");
+        Tap("Vibration/Switch");
+        EXPECT_EQ(switches(), std::tuple(-80, 0, false));
+    });
+    StartEmptyLevel();
+    EXPECT_EQ(switches(), std::tuple(-80, 0, false));
+    Tap("SettingsButton");
+    Tap("Sound/Switch");
+    Tap("Music/Switch");
+    EXPECT_EQ(switches(), std::tuple(0, -80, false));
+}
+
+TEST_F(MainScreensTest, NothingRunsOrErasesUnderThePausePopupOrTheSettings) {
+    StartEmptyLevel();
+    Tap("SettingsButton");
+    EXPECT_EQ(std::pair(Time::Scale(), CanErase()), std::pair(0.0f, false));
+    Tap("Settings/View/Panel/CloseButton");
+    EXPECT_EQ(std::pair(Time::Scale(), CanErase()), std::pair(1.0f, true));
+
+    Tap("PauseButton");
+    Tap("OptionsButton");
+    Tap("Settings/View/Panel/CloseButton");
+    EXPECT_EQ(std::pair(Time::Scale(), CanErase()), std::pair(0.0f, false));
+    Tap("ContinueButton");
+    EXPECT_EQ(std::pair(Time::Scale(), CanErase()), std::pair(1.0f, true));
+}
+
+TEST_F(MainScreensTest, TheDebugPanelNeedsTheExactCode) {
+    StartEmptyLevel();
+    Tap("SettingsButton");
+    TypeDebugKeys("140957");
+    EXPECT_FALSE(IsVisible("DebugWinButton"));
+    Tap("Settings/View/Panel/CloseButton");
+
+    Tap("PauseButton");
+    Tap("OptionsButton");
+    TypeDebugKeys("40957");
+    Tap("DebugWinButton");
+    EXPECT_EQ(State(), LevelState::Complete);
+    WaitForLevel();
+}
+
+TEST_F(MainScreensTest, ErasingTheSaveLeavesNothingOfTheGameBehind) {
+    InNewProcess([&] {
+        StartEmptyLevel();
+        UIManager::Get<SettingsController>()->OnClear();
+        EXPECT_TRUE(Engine::IsQuitting());
+    });
+    StartEngine();
+    EXPECT_FALSE(Preferences::Has("sessionsCount") || Preferences::Has("lvl_0"));
+}
+
+TEST_F(MainScreensTest, OnlyAGoodRatingAsksTheStoreForAReview) {
+    gameConfig = R"("RateLevelNumber": 1, "FirstLevelNumber": 1)";
+    for (const int stars : {3, 4}) {
+        InNewProcess([&] {
+            StartEmptyLevel();
+            Player::Press(Key::W);
+            Tap("RateButton");
+            RunSeconds(0.4);
+            EXPECT_GT(Object("RateHint").GetTransform().LocalScale().x, 1);
+            EXPECT_FALSE(IsVisible("LaterButton"));
+            EXPECT_EQ(Time::Scale(), 0);
+
+            Tap(fmt::format("Star{}", stars));
+            EXPECT_EQ(Object("RateHint").GetTransform().LocalScale().x, 1);
+            Tap("RateButton");
+            WaitForLevel();
+            EXPECT_EQ(Calls("review").empty(), stars == 3);
+        });
+    }
+}
+
+TEST_F(MainScreensTest, AContinueIsPaidOnceAndOnlyWithEnoughCoins) {
+    gameConfig = R"("StartCoins": 299)";
+    StartEmptyLevel();
+    const Ref<FairPathsLevelController> session = LevelControlManager::Get<FairPathsLevelController>();
+    UIManager::Get<TimeOverController>()->Show();
+    Tap("PayButton");
+    Tap("PayButton");
+    WaitForLevel();
+    EXPECT_EQ(Coins(), 199);
+    EXPECT_TRUE(session);
+
+    UIManager::Get<FailContinueController>()->Show();
+    Tap("PayButton");
+    WaitForLevel();
+    EXPECT_FALSE(session);
+
+    UIManager::Get<FailContinueController>()->Show();
+    Tap("PayButton");
+    EXPECT_EQ(Coins(), 99);
+    EXPECT_TRUE(Object("AddCoins/View").IsActive());
+}
+
+TEST_F(MainScreensTest, TheCursorTrailsTheMouse) {
+    StartEmptyLevel();
+    MouseCursorController& cursor = *UIManager::Get<MouseCursorController>();
+    cursor.Show();
+    cursor.SpeedMovement = 6;
+    RunFrames(1);
+    cursor.Cursor->SetPosition({100, 100, 0});
+    InputQueue::MouseMove({300, 100});
+    RunFrames(1);
+    EXPECT_NEAR(cursor.Cursor->Position().x, 120, 0.01);
+}
+
+TEST_F(MainScreensTest, NoOrderOfTapsKeysAndOutcomesLeavesTheGameStuck) {
+    gameConfig = R"("RateLevelNumber": 4, "AutoNextDelay": 1)";
+    StartEmptyLevel();
+    const std::vector<std::string> waysOut = {"Settings/View/Panel/CloseButton", "ContinueButton", "LaterButton",
+                                              "NextButton"};
+    std::vector<std::string> buttons = {"PauseButton", "SettingsButton", "OptionsButton", "SkipButton",
+                                        "RestartButton"};
+    buttons.insert(buttons.end(), waysOut.begin(), waysOut.end());
+    const std::vector<Action> otherDoings = {[] { Player::Press(Key::R); }, [] { Player::Press(Key::W); },
+                                             [] { Player::Press(Key::F); }, [] { Flow().FailLevel(); }};
+    const auto tapIfVisible = [](const std::string& path) {
+        if (IsVisible(path)) Tap(path);
+    };
+
+    RandomStream random(7);
+    const auto pick = [&](const auto& items) { return items[random.Range(0, static_cast<int>(items.size()))]; };
+    for (int round = 0; round < 60; ++round) {
+        for (int step = 0; step < 25; ++step) {
+            if (random.Range(0, 8) == 0) pick(otherDoings)();
+            tapIfVisible(pick(buttons));
+            RunFrames(random.Range(0, 12));
+        }
+        for (int second = 0; second < 8; ++second) {
+            std::ranges::for_each(waysOut, tapIfVisible);
+            RunSeconds(1);
+        }
+        ASSERT_TRUE(Player::IsLevelInPlay() && CanErase() && !BaseButton::IsButtonDown) << "round " << round;
+        ASSERT_TRUE(Time::Scale() == 1 && IsVisible("RestartButton")) << "round " << round;
+        ASSERT_EQ(FairPathsLevelController::CurrentLevelNumber, SaveBoxLoader::Load().displayLevelIndex + 1);
+    }
+}
+
+}  // namespace
+
+}  // namespace gobble::game
