@@ -7,6 +7,8 @@ void RegisterGameTypes() {
     RegisterLevelTypes();
     RegisterScreensTypes();
     RegisterSandTypes();
+    RegisterCharacterTypes();
+    RegisterHazardTypes();
     RegisterServicesTypes();
     RegisterTimerTypes();
     RegisterCoinsTypes();

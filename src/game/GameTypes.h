@@ -16,5 +16,6 @@ void RegisterCoinsTypes();
 void RegisterMenuTypes();
 void RegisterPromoTypes();
 void RegisterCharacterTypes();
+void RegisterHazardTypes();
 
 }  // namespace gobble::game

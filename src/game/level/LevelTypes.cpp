@@ -1,5 +1,6 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/GameTypes.h"
+#include "game/level/CameraController.h"
 #include "game/level/FairPathsLevelController.h"
 #include "game/level/LevelCompleteController.h"
 #include "game/level/LevelControlManager.h"
@@ -7,11 +8,14 @@
 #include "game/level/LevelLoadHelper.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelOutDetector.h"
+#include "game/level/WinAnimationController.h"
 
 namespace gobble::game {
 
 void RegisterLevelTypes() {
     ComponentTypes::Register<LevelControlManager, LevelCamera, LevelLoader, LevelManager, LevelLoadHelper>();
+    ComponentTypes::Register<CameraController, LevelOutDetector, WinAnimationController>();
     ComponentTypes::Register<LevelFlowController, LevelStartController, LevelCompleteController,
                              FairPathsLevelController>();
 }
