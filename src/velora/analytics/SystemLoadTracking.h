@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "sdk/Consent.h"
+
 namespace gobble::velora {
 
 /// When the stages of the app's start-up were reached, in seconds since the process or the activity began.
@@ -10,6 +14,13 @@ public:
     static inline float LumarelInitStarted = 0.0f;
     static inline float LumarelInitialized = 0.0f;
     static inline float LumarelInitializedActivity = 0.0f;
+    static inline float ApplovinMaxInitStartTime = 0.0f;
+    static inline std::optional<sdk::ConsentStatus> ConsentStatus;
+
+    /// Keeps only the first status of the process.
+    static void HandleConsentStatusUpdate(sdk::ConsentStatus consentStatus) {
+        if (!ConsentStatus) ConsentStatus = consentStatus;
+    }
 };
 
 }  // namespace gobble::velora
