@@ -172,6 +172,25 @@ TEST_F(LevelFlowTest, TheConfigurationDecidesWhichWinsGetAScreen) {
     }
 }
 
+TEST_F(LevelFlowTest, TheLevelListLoopsAndPassesOverNamesThatAreNoLevels) {
+    Start();
+    GameConfig().Levels = {"TestLevel", "Gone", "L_1a"};
+    const std::pair<int, std::vector<int>> positionsByLoopLevel[] = {
+        {2, {2, 1, 2, 1}}, {3, {2, 2, 2, 2}}, {4, {2, 0, 1, 2}}, {0, {2, 0, 1, 2}}};
+    for (const auto& [loopLevel, expected] : positionsByLoopLevel) {
+        GameConfig().LoopLevel = loopLevel;
+        std::vector<int> positions;
+        for (int index = 2; index <= 5; ++index)
+            positions.push_back(LevelManager::ConvertDisplayLevelIndexToReal(index));
+        EXPECT_EQ(positions, expected) << "LoopLevel " << loopLevel;
+    }
+
+    Tap("SkipButton");
+    WaitForLevel();
+    EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, "L_1a");
+    EXPECT_EQ(FairPathsLevelController::CurrentLevelNumber, 3);
+}
+
 TEST_F(LevelFlowTest, TheTestModeGoesStraightOnOrRepeatsTheScene) {
     WriteAsset("levels/Other.yaml", "Level: {template: templates/level/Level.yaml}");
     Start();

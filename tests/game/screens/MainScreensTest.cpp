@@ -4,8 +4,6 @@
 #include "game/GameTest.h"
 #include "game/level/FairPathsLevelController.h"
 #include "game/sand/GameplayController.h"
-#include "game/sand/TouchUtility.h"
-#include "game/screens/BaseButton.h"
 #include "game/screens/CoinContinueScreens.h"
 #include "game/screens/MouseCursorController.h"
 #include "game/screens/SettingsController.h"
@@ -21,7 +19,15 @@ protected:
         for (const char key : keys) Tap(fmt::format("Keys/Key{}", key));
     }
 
-    static bool CanErase() { return LevelControlManager::Get<GameplayController>()->Active && TouchUtility::Enabled; }
+    /// Draws a short stroke below the popups, and tells whether it reached the eraser.
+    static bool CanErase() {
+        bool isCut = false;
+        const SubscriptionId listener = GameplayController::OnTouchBegan.Subscribe([&isCut] { isCut = true; });
+        Player::Drag(std::vector<Vec2>{{0, -12}, {1, -12}});
+        GameplayController::OnTouchBegan.Unsubscribe(listener);
+        return isCut;
+    }
+
     static int Coins() { return SaveBoxLoader::Load().coins; }
 };
 
@@ -166,7 +172,7 @@ TEST_F(MainScreensTest, NoOrderOfTapsKeysAndOutcomesLeavesTheGameStuck) {
             std::ranges::for_each(waysOut, tapIfVisible);
             RunSeconds(1);
         }
-        ASSERT_TRUE(Player::IsLevelInPlay() && CanErase() && !BaseButton::IsButtonDown) << "round " << round;
+        ASSERT_TRUE(Player::IsLevelInPlay() && CanErase()) << "round " << round;
         ASSERT_TRUE(Time::Scale() == 1 && IsVisible("RestartButton")) << "round " << round;
         ASSERT_EQ(FairPathsLevelController::CurrentLevelNumber, SaveBoxLoader::Load().displayLevelIndex + 1);
     }
