@@ -5,6 +5,7 @@ namespace gobble::game {
 void RegisterGameTypes() {
     RegisterShellTypes();
     RegisterLevelTypes();
+    RegisterBallTypes();
     RegisterScreensTypes();
     RegisterSandTypes();
     RegisterCharacterTypes();

@@ -8,6 +8,7 @@ void RegisterGameTypes();
 // Each folder's own list, in its `...Types.cpp`.
 void RegisterShellTypes();
 void RegisterLevelTypes();
+void RegisterBallTypes();
 void RegisterScreensTypes();
 void RegisterSandTypes();
 void RegisterServicesTypes();
