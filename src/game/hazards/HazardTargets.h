@@ -48,4 +48,11 @@ public:
     virtual Vec3 Position() const = 0;
 };
 
+/// Something that an enemy chases.
+class ITargetForEnemy {
+public:
+    virtual ~ITargetForEnemy() = default;
+    virtual Transform& transform() const = 0;
+};
+
 }  // namespace gobble::game
