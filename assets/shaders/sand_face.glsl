@@ -27,6 +27,7 @@ float Grain(vec2 world) {
 void main() {
     vec2 mask = texture(_MaskTex, vUv).rg;
     vec3 picture = textureLod(_MainTex, vWorld.xy / kPictureSize, 0.0).rgb;
-    oColor = vec4(picture * (1.0 + _Grain * Grain(vWorld.xy)), (mask.r + mask.g) * 0.5);
+    float coverage = mask.r + mask.g - 1.0;  // fades out before the true edge, which the trim's outline draws
+    oColor = vec4(picture * (1.0 + _Grain * Grain(vWorld.xy)), coverage);
 }
 #endif

@@ -10,10 +10,11 @@ VARYING vec2 vMaskUv;
 const float kLift = 0.02;  // clear of the surface that it lies on
 const float kShadowLength = 0.85;
 const float kBevelWidth = 0.26;
+const float kOverhang = 0.02;  // hides the texels of the mask's edge
 
 void main() {
     vec3 local = PASS == 0 ? vec3(aPosition.xy - kTowardLight.xy * kShadowLength * aUv.y, _PieceSize.z - kLift)
-                           : vec3(aPosition.xy - aNormal.xy * kBevelWidth * aUv.y, -kLift);
+                           : vec3(aPosition.xy + aNormal.xy * mix(kOverhang, -kBevelWidth, aUv.y), -kLift);
     vMaskUv = local.xy / _PieceSize.xy;
     vNormal = aNormal;
     vUv = aUv;
@@ -37,8 +38,8 @@ void main() {
     float facing = dot(normalize(vNormal.xy), normalize(kTowardLight.xy));
     vec4 bevel = Premultiply(kHighlight) * max(facing, 0.0) + _Color * kShadeOpacity * max(0.35 - 0.65 * facing, 0.0);
     // The mask keeps the bevel from overhanging a thin ridge.
-    bevel *= (1.0 - smoothstep(0.3, 1.0, vUv.y)) * texture(_MaskTex, vMaskUv).r;
-    float outline = 1.0 - smoothstep(0.1, 0.3, vUv.y);
+    bevel *= (1.0 - smoothstep(0.4, 1.0, vUv.y)) * texture(_MaskTex, vMaskUv).r;
+    float outline = 1.0 - smoothstep(0.18, 0.36, vUv.y);
     oColor = mix(bevel, vec4(_Color.rgb * kOutlineShade, 1.0), outline);
 }
 #endif
