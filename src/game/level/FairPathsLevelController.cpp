@@ -84,7 +84,7 @@ void FairPathsLevelController::BeginLeaving() {
     UIManager::Get<InGameController>()->Hide();
     UIManager::Get<DebriefingController>()->Lock();
     UIManager::Get<FailController>()->Lock();
-    LevelControlManager::Get<GameplayController>()->Deactivate();
+    if (const auto gameplay = LevelControlManager::Get<GameplayController>()) gameplay->Deactivate();
 }
 
 }  // namespace gobble::game

@@ -9,6 +9,7 @@
 #include "game/meta/timer/MetaLevelController.h"
 #include "game/meta/timer/MetaLevelInfoWidget.h"
 #include "game/sand/GameplayController.h"
+#include "game/sand/GameplayEraser2.h"
 #include "game/screens/DebriefingController.h"
 #include "game/screens/SettingsController.h"
 #include "game/services/AdWrapper.h"
@@ -77,7 +78,8 @@ void InGameController::OnSkipButtonClicked() {
 }
 
 void InGameController::OnButtonSettingsClicked() {
-    const Ref<GameplayController> gameplay = LevelControlManager::Get<GameplayController>();
+    Ref<ILevelController> gameplay = LevelControlManager::Get<GameplayController>();
+    if (!gameplay) gameplay = LevelControlManager::Get<GameplayEraser2>();
     gameplay->Deactivate();
     UIManager::Get<DebriefingController>()->CancelWaitForNextLevel();
     UIManager::Get<SettingsController>()->OnClose([gameplay] { gameplay->Activate(); }).Show();

@@ -44,7 +44,7 @@ void LobbyController::ShowHideLevelInfo(bool isShow, bool isInGame) {
 }
 
 void LobbyController::StartLevel(float hideLevelIndicatorDelay) {
-    if (!_gameplayController->IsSolutionMode) _gameplayController->LockTouch(false);
+    if (_gameplayController && !_gameplayController->IsSolutionMode) _gameplayController->LockTouch(false);
     HideTapToStart();
     _inGame->Show();
     _inGame->ShowHint(true);
