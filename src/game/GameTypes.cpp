@@ -13,7 +13,9 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterTimerTypes();
     RegisterCoinsTypes();
+    RegisterTabsTypes();
     RegisterMenuTypes();
+    RegisterWardrobeTypes();
     RegisterPromoTypes();
 }
 

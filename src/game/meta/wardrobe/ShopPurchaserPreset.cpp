@@ -1,8 +1,30 @@
 #include "game/meta/wardrobe/ShopPurchaserPreset.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace gobble::game {
+namespace {
+
+bool IsStillToWin(const PurchaserItem& item) {
+    return item.purchaseId != PurchaseId::CommingSoon && !item.locked &&
+           !PurchaserDataLoader::Load(item.purchaseId).HasBought;
+}
+
+}  // namespace
+
+bool ShopPurchaserPreset::GetNonBoughtPurchaserExist() const {
+    return std::ranges::any_of(ListPurchaser, IsStillToWin);
+}
+
+std::pair<PurchaserItem, int> ShopPurchaserPreset::GetNextNonBoughtPurchaser(int startIndex) const {
+    for (const int start : {startIndex, 0}) {
+        for (int index = start; index < std::ssize(ListPurchaser); ++index) {
+            const PurchaserItem& item = ListPurchaser.at(index);
+            if (item.image && IsStillToWin(item)) return {item, index};
+        }
+    }
+    return {PurchaserItem(), -1};
+}
 
 void ShopPurchaserPreset::UnlockPurchaser(PurchaseId id) {
     PurchaserData& record = PurchaserDataLoader::Load(id);

@@ -1,0 +1,23 @@
+#include "game/meta/wardrobe/WardrobeControler.h"
+
+#include "game/meta/wardrobe/ShopPurchaserPreset.h"
+#include "game/shell/GameData.h"
+#include "game/shell/GameManager.h"
+
+namespace gobble::game {
+
+Asset<Sprite> WardrobeControler::GetNextHat() {
+    const std::vector<PurchaserItem>& items = GameManager::Get<GameData>()->ShopWardrobePreset->ListPurchaser;
+    for (const int start : {IndHatInLevel + 1, 0}) {
+        for (int index = start; index < std::ssize(items); ++index) {
+            const PurchaseId id = items[index].purchaseId;
+            if (id == PurchaseId::NoHeadgear || !PurchaserDataLoader::Load(id).HasSelected) continue;
+            IndHatInLevel = index;
+            return items[index].image;
+        }
+    }
+    IndHatInLevel = 0;
+    return nullptr;
+}
+
+}  // namespace gobble::game
