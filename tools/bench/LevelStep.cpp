@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/characters/SoftBody.h"
 #include "game/sand/DestructibleTrunk.h"
+#include "game/sand/EraserController.h"
 #include "game/shell/GameManager.h"
 #include "support/CharacterStage.h"
 #include "support/TemporaryFolder.h"
@@ -32,7 +33,6 @@ public:
     explicit MicrobeLevel(int64_t count) {
         // The first row lies on the sand, and the next in a gallery inside it.
         std::string yaml(kCharacterStage);
-        yaml += "Gallery: {template: templates/sand/RectHole.yaml, position: [0, -8], scale: [39, 4]}\n";
         for (int i = 0; i < count; ++i) {
             yaml += fmt::format("Microbe{}: {{template: templates/characters/Microbe.yaml, position: [{}, {}]}}\n", i,
                                 -18.05 + 1.9 * (i % kMicrobesInARow), 1 - 10 * (i / kMicrobesInARow));
@@ -41,6 +41,8 @@ public:
         Assets::AddFolder(_assets.Path());
         Scenes::LoadNow("Microbes");
         Scenes::Find<GameManager>()->Initialize();
+        Engine::RunFrame(0);
+        Scenes::Find<EraserController>()->CreateRectangleHole({0, -8}, 39, 4, 0);
         for (int step = 0; step < kSettlingSteps; ++step) Engine::RunFrame(kStep);
     }
 
