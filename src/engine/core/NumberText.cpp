@@ -43,7 +43,7 @@ void Increment(std::string& digits) {
         }
         *digit = '0';
     }
-    digits.insert(0, "1");
+    digits.insert(digits.begin(), '1');
 }
 
 /// The digits of |value| x 10^decimals, rounded. It rounds the decimal that the type's precision stands for, not the
