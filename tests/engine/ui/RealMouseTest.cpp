@@ -38,6 +38,9 @@ TEST_F(UiRealMouseTest, AClickPressesAButtonUnlessItIsCovered) {
     const VirtualDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "Xvfb did not start";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    // Keeps the driver loaded to the end; what it holds would otherwise be reported as a leak.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    ASSERT_EQ(SDL_GL_LoadLibrary(nullptr), 0);
     Window window({.width = 540, .height = 960});
     LoadScene(R"(
 Ui:
