@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
+#include "game/GameTest.h"
+
+namespace gobble::game {
+
+/// Plays small levels of hazards in the whole game. Each level has marks 30 below and 50 above the middle, the
+/// controllers of characters and of balls, and whatever the test adds.
+class HazardTest : public GameTest {
+protected:
+    void StartHazardLevel(const std::string& objects) {
+        StartLevelFromText(R"(
+Level:
+  template: templates/level/Level.yaml
+  children:
+    Rig:
+      CameraController: {downLevelOutTarget: Below, upLevelOutTarget: Above}
+      children: {Below: {position: [0, -30]}, Above: {position: [0, 50]}}
+    Contacts: {CharacterCollisionController: {}}
+    Characters: {template: templates/characters/CharacterController.yaml}
+    Balls: {template: templates/balls/BallController.yaml}
+)" + objects);
+    }
+
+    /// An object made from one of the hazard templates.
+    static std::string Place(std::string_view name, std::string_view templateName, Vec2 at,
+                             std::string_view more = "") {
+        return fmt::format("{}: {{template: templates/{}.yaml, position: [{}, {}]{}{}}}\n", name, templateName, at.x,
+                           at.y, more.empty() ? "" : ", ", more);
+    }
+    /// A block of sand, by its middle and size.
+    static std::string SandBlock(std::string_view name, Vec2 middle, Vec2 size) {
+        return fmt::format("{}: {{template: templates/sand/Sand.yaml, position: [{}, {}], scale: [{}, {}]}}\n", name,
+                           middle.x, middle.y, size.x, size.y);
+    }
+
+    static bool IsSand(Vec2 point) {
+        return !Physics::OverlapSphere({point, 0}, 0.05f, LayerMask::Of(Layers::IndexOf("Sand"))).empty();
+    }
+    static bool Exists(std::string_view name) {
+        return static_cast<bool>(Scenes::FindObject(name, Search::IncludeInactive));
+    }
+    template <class T>
+    static T& Find(std::string_view path) {
+        return *Scenes::FindObject(path, Search::IncludeInactive)->GetComponent<T>();
+    }
+};
+
+}  // namespace gobble::game
