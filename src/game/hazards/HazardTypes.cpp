@@ -4,7 +4,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMesh.h"
 #include "engine/scene/ComponentTypes.h"
-#include "game/level/LevelOutDetector.h"
 #include "game/GameTypes.h"
 #include "game/hazards/Bee.h"
 #include "game/hazards/Bomb.h"
@@ -15,6 +14,7 @@
 #include "game/hazards/Prax_LaserDemo.h"
 #include "game/hazards/Props.h"
 #include "game/hazards/Spikes.h"
+#include "game/level/LevelOutDetector.h"
 
 namespace gobble::game {
 
