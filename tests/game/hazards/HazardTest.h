@@ -12,7 +12,8 @@ namespace gobble::game {
 /// controllers of characters and of balls, and whatever the test adds.
 class HazardTest : public GameTest {
 protected:
-    void StartHazardLevel(const std::string& objects) {
+    void StartHazardLevel(const std::string& objects,
+                          std::string_view balls = "{template: templates/balls/BallController.yaml}") {
         StartLevelFromText(R"(
 Level:
   template: templates/level/Level.yaml
@@ -22,8 +23,8 @@ Level:
       children: {Below: {position: [0, -30]}, Above: {position: [0, 50]}}
     Contacts: {CharacterCollisionController: {}}
     Characters: {template: templates/characters/CharacterController.yaml}
-    Balls: {template: templates/balls/BallController.yaml}
-)" + objects);
+    Balls: )" + std::string(balls) +
+                           "\n" + objects);
     }
 
     /// An object made from one of the hazard templates.
