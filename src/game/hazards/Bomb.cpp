@@ -10,7 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
-#include "game/level/CameraController.h"
+#include "game/hazards/HazardLevelOut.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelOutDetector.h"
 #include "game/sand/EraserController.h"
@@ -44,8 +44,7 @@ void Bomb::Activate() {
     _soundMetalHit = sounds.GetSound("MetalHit");
     Delay::Frames(*this, _startFramesDelay, [this] { Active = true; });
     if (const Ref<LevelOutDetector> detector = GetComponent<LevelOutDetector>()) {
-        const auto [lower, upper] = LevelControlManager::Get<CameraController>()->GetDownLevelOutTarget();
-        detector->Activate(lower, upper, /*destroyOnLevelOut=*/true);
+        ArmLevelOut(*detector, /*destroyOnLevelOut=*/true);
     }
     _colliders = GetComponentsInChildren<Collider>(Search::IncludeInactive);
 }

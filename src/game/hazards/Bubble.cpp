@@ -11,7 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/characters/BaseSoftCharacter.h"
 #include "game/characters/CharacterCollisionController.h"
-#include "game/level/CameraController.h"
+#include "game/hazards/HazardLevelOut.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelOutDetector.h"
 #include "game/shell/Delay.h"
@@ -76,8 +76,7 @@ void Bubble::Initialize() {
         }
     }
     if (const Ref<LevelOutDetector> detector = GetComponent<LevelOutDetector>()) {
-        const auto [lower, upper] = LevelControlManager::Get<CameraController>()->GetDownLevelOutTarget();
-        detector->Activate(lower, upper, /*destroyOnLevelOut=*/true);
+        ArmLevelOut(*detector, /*destroyOnLevelOut=*/true);
     }
 }
 

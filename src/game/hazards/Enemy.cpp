@@ -5,7 +5,7 @@
 #include "engine/motion/ParticleEffect.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
-#include "game/level/CameraController.h"
+#include "game/hazards/HazardLevelOut.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelOutDetector.h"
 #include "game/shell/GameManager.h"
@@ -28,14 +28,12 @@ void Enemy::Initialize() {
 void Enemy::Activate() {
     IsActive = true;
     if (!_levelOutDetector) return;
-    const auto [lower, upper] = LevelControlManager::Get<CameraController>()->GetDownLevelOutTarget();
-    _levelOutDetector
-        ->OnLevelOut([this] {
-            IsActive = false;
-            GetObject().SetActive(false);
-            EventStaticLevelOut.Raise(*this);
-        })
-        .Activate(lower, upper, /*destroyOnLevelOut=*/true);
+    _levelOutDetector->OnLevelOut([this] {
+        IsActive = false;
+        GetObject().SetActive(false);
+        EventStaticLevelOut.Raise(*this);
+    });
+    ArmLevelOut(*_levelOutDetector, /*destroyOnLevelOut=*/true);
 }
 
 void Enemy::HitLaser() {

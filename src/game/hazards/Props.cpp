@@ -4,7 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMesh.h"
 #include "engine/scene/Scenes.h"
-#include "game/level/CameraController.h"
+#include "game/hazards/HazardLevelOut.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelOutDetector.h"
 
@@ -13,10 +13,8 @@ namespace {
 
 constexpr float kFlattenedDepth = 0.4f;
 
-void ArmLevelOut(const Ref<LevelOutDetector>& detector) {
-    if (!detector) return;
-    const auto [lower, upper] = LevelControlManager::Get<CameraController>()->GetDownLevelOutTarget();
-    detector->Activate(lower, upper, /*destroyOnLevelOut=*/true);
+void ArmIfAny(const Ref<LevelOutDetector>& detector) {
+    if (detector) ArmLevelOut(*detector, /*destroyOnLevelOut=*/true);
 }
 
 }  // namespace
@@ -27,7 +25,7 @@ void Stone::Initialize() {
 }
 
 void Stone::Activate() {
-    ArmLevelOut(GetComponent<LevelOutDetector>());
+    ArmIfAny(GetComponent<LevelOutDetector>());
 }
 
 void Stone::ActionInBombBlastArea(Transform& bomb) {
@@ -53,7 +51,7 @@ void Wall::ActionInBombBlastArea(Transform&) {
     }
     if (_meshRenderer && _localMaterial) _meshRenderer->SetMaterial(_localMaterial);
     _isDynamic = true;
-    ArmLevelOut(_levelOutDetector);
+    ArmIfAny(_levelOutDetector);
 }
 
 void DefaultObjectController::Initialize() {
