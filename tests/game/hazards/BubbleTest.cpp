@@ -40,6 +40,16 @@ TEST_F(BubbleTest, ABallABombAndAStoneAreTakenInAndCarriedUpButAStoneThatMayNotE
     Object("Rock").Destroy();
     RunFrames(1);
     EXPECT_FALSE(BubbleOf("Rock").InsideObject);
+
+    // A bomb is tossed up when its bubble bursts; a ball just falls.
+    const RigidBody& bomb = Find<RigidBody>("Bomb");
+    const float rising = bomb.Velocity().y;
+    BubbleOf("Bomb").Burst();
+    BubbleOf("Man").Burst();
+    RunFrames(1);
+    EXPECT_GT(bomb.Velocity().y, rising + 4);
+    EXPECT_LT(Find<RigidBody>("Man").Velocity().y, rising + 1);
+    EXPECT_FALSE(bomb.IsKinematic());
 }
 
 TEST_F(BubbleTest, ABubbleCarriesACharacterUpAndDropsItAtAThorn) {

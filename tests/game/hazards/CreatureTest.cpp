@@ -3,6 +3,7 @@
 #include "game/balls/Ball.h"
 #include "game/characters/BaseSoftCharacter.h"
 #include "game/hazards/Bee.h"
+#include "game/hazards/Enemy.h"
 #include "game/hazards/Fan.h"
 #include "game/hazards/HazardTest.h"
 #include "game/sand/EraserController.h"
@@ -49,7 +50,7 @@ TEST_F(CreatureTest, WithoutARedCellBeesHangStillAndTheSwarmFollowsPauseResumeAn
 }
 
 TEST_F(CreatureTest, AFanLiftsABallAndWhirrsOnlyWhileTheLevelRuns) {
-    StartHazardLevel(SandBlock("Ground", {0, -2}, {12, 4}) + Place("Fan", "hazards/Fan", {0, 0.45f}) +
+    StartHazardLevel(SandBlock("Ground", {0, -2}, {12, 4}) + Place("Blower", "hazards/Fan", {0, 0.45f}) +
                      Place("Man", "balls/Man", {0, 2.2f}) + Place("Woman", "balls/Woman", {8, 0.75f}));
     const float start = Object("Man").GetTransform().Position().y;
     ASSERT_TRUE(IsPlaying("Fan"));
@@ -65,6 +66,9 @@ TEST_F(CreatureTest, AFanLiftsABallAndWhirrsOnlyWhileTheLevelRuns) {
     Flow().ResumeLevel();
     RunFrames(2);
     EXPECT_TRUE(IsPlaying("Fan"));
+    Flow().RestartLevel();
+    ASSERT_TRUE(RunUntil([] { return !Exists("Blower"); }, 10));
+    EXPECT_FALSE(IsPlaying("Fan"));
 }
 
 TEST_F(CreatureTest, ABallThatTouchesAnEnemyDiesAndALevelWithoutFansIsQuiet) {
@@ -75,6 +79,32 @@ TEST_F(CreatureTest, ABallThatTouchesAnEnemyDiesAndALevelWithoutFansIsQuiet) {
     ASSERT_TRUE(RunUntil([&deaths] { return deaths == 1; }, 3));
     EXPECT_FALSE(Find<Ball>("Man").IsAlive);
     EXPECT_FALSE(IsPlaying("Fan"));
+}
+
+// Nothing in a level starts these two; code that does gets a monster that hops at its target, or pushes toward it.
+TEST_F(CreatureTest, AJumperHopsAtItsTargetAndAMoverPushesTowardItsPointUpToItsSpeed) {
+    StartHazardLevel(
+        SandBlock("Ground", {0, -2}, {30, 4}) + Place("Hopper", "hazards/Enemy", {-6, 0.7f}, "Jumper: {}") +
+        Place("Goal", "hazards/Stone", {6, 0.6f}) +
+        Place("Chaser", "hazards/Enemy", {0, 6}, "RigidBody: {useGravity: false}, MoveToTargetSystem: {}"));
+    Jumper& jumper = Find<Jumper>("Hopper");
+    jumper.Initialize();
+    jumper.StartJump(Object("Goal").GetTransform());
+    MoveToTargetSystem& mover = Find<MoveToTargetSystem>("Chaser");
+    mover.Initialize();
+    mover.FollowThePoint({0, 12, 0});
+    float fastest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames(1);
+        fastest = std::max(fastest, glm::length(Find<RigidBody>("Chaser").Velocity()));
+    }
+    EXPECT_GT(Object("Hopper").GetTransform().Position().x, -4);
+    EXPECT_NEAR(Object("Chaser").GetTransform().Position().y, 12, 1.5f);
+    EXPECT_LT(fastest, 5 + 0.5f + 0.1f);  // one push above the limit at most
+
+    jumper.StopJump();
+    mover.StopMoveToTarget();
+    EXPECT_EQ(mover.CurrentMove(), MoveToTargetSystem::MoveType::Idle);
 }
 
 }  // namespace
