@@ -38,7 +38,9 @@ TEST_F(MoxJSONStorageTest, WritesTheExactBytes) {
     EXPECT_EQ(HexOf(MoxJSONObject()), "02 00 00 00 00");
     EXPECT_EQ(HexOf(MoxJSONArray()), "01 00 00 00 00");
     EXPECT_EQ(HexOf(MoxJSONData("4294967296")), "05 00 00 00 00 00 00 F0 41");
-    EXPECT_THAT(HexOf(MoxJSONData(std::string(200, 'k'))), testing::StartsWith("03 C8 01 6B"));
+    MoxJSONObject longKey;
+    longKey.Add(std::string(200, 'k'), "1");
+    EXPECT_THAT(HexOf(longKey), testing::StartsWith("02 01 00 00 00 C8 01 6B"));
     for (const char* text : {"1.50", "007", "true", "5.0"}) EXPECT_EQ(HexOf(MoxJSONData(text)).substr(0, 2), "03");
 }
 
