@@ -1,11 +1,13 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/GameTypes.h"
+#include "game/level/BodyStateComponents.h"
 #include "game/level/CameraController.h"
 #include "game/level/CollidersTrigger.h"
 #include "game/level/FairPathsLevelController.h"
 #include "game/level/FixedPosRot.h"
 #include "game/level/LevelCompleteController.h"
 #include "game/level/LevelControlManager.h"
+#include "game/level/LevelDressing.h"
 #include "game/level/LevelFlowController.h"
 #include "game/level/LevelLoadHelper.h"
 #include "game/level/LevelLoader.h"
@@ -22,6 +24,8 @@ void RegisterLevelTypes() {
     ComponentTypes::Register<LevelControlManager, LevelCamera, LevelLoader, LevelManager, LevelLoadHelper>();
     ComponentTypes::Register<CameraController, Shaker, FixedPosRot, LevelOutDetector, CollidersTrigger>();
     ComponentTypes::Register<WinAnimationController, TutorialController, TutorialFirstLevel>();
+    ComponentTypes::Register<InitWaiter, SleepOnStart, DelayToChangeBodyState, BodyStateTrigger>();
+    ComponentTypes::Register<HideRendererOnStart, CircleObjects, CompleteEffect>();
     ComponentTypes::Register<LevelFlowController, LevelStartController, LevelCompleteController,
                              FairPathsLevelController>();
 }
