@@ -2,6 +2,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/BodyStateComponents.h"
+#include "game/level/FixedPosRot.h"
 #include "support/EngineTest.h"
 
 namespace gobble::game {
@@ -60,6 +61,33 @@ Hammer: {position: [0, 3], RigidBody: {}, SphereCollider: {}}
     Get<RigidBody>("Sleeper").SetKinematic(true);
     RunSeconds(1);
     EXPECT_TRUE(IsHeld("Sleeper"));
+}
+
+TEST_F(SceneBodyTest, ATriggerHoldsTheListedBodiesThatEnterIt) {
+    LoadScene(R"(
+Net: {position: [0, -3], BoxCollider: {isTrigger: true, size: [10, 1, 1]}, BodyStateTrigger: {colliders: [/Caught]}}
+Caught: {position: [-2, 0], RigidBody: {}, SphereCollider: {}}
+Free: {position: [2, 0], RigidBody: {}, SphereCollider: {}}
+)");
+    ASSERT_TRUE(RunUntil([] { return IsHeld("Caught"); }, 2));
+    const float heldAt = Object("Caught").GetTransform().Position().y;
+    EXPECT_GT(heldAt, -4);
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsHeld("Free"));
+    EXPECT_LT(Object("Free").GetTransform().Position().y, -4);
+    EXPECT_EQ(Object("Caught").GetTransform().Position().y, heldAt);
+}
+
+TEST_F(SceneBodyTest, AFixedChildFollowsItsParentsMovesButNotItsTurns) {
+    LoadScene("Cart: {children: {Flag: {position: [1, 2], rotation: 30, FixedPosRot: {}}}}\n");
+    RunFrames(1);
+    Transform& cart = Object("Cart").GetTransform();
+    cart.SetPosition({5, 0, 0});
+    cart.SetEulerAngles({0, 0, 90});
+    RunFrames(1);
+    const Transform& flag = Object("Flag").GetTransform();
+    EXPECT_LT(glm::distance(flag.Position(), Vec3(6, 2, 0)), 1e-5f);
+    EXPECT_NEAR(flag.EulerAngles().z, 30, 1e-3);
 }
 
 TEST_F(SceneBodyTest, LayoutHelpersHideTheirObjectsAndLayCopiesOnARing) {
