@@ -90,10 +90,11 @@ void WinAnimationController::ShowWinAnimation(BaseSoftCharacter& character) {
             case EndBehaviorType::Gusto: _character->ShowGusto(); break;
             case EndBehaviorType::Fart:
                 _character->ShowFart();
-                Later(kOuchDelay, [this] {
+                // The smile waits for the ouch.
+                return Later(kOuchDelay, [this, timing] {
                     if (_character) _character->ShowOuch();
+                    EndWithSmiles(timing.smileWait);
                 });
-                break;
         }
         EndWithSmiles(timing.smileWait);
     });

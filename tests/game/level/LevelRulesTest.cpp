@@ -72,6 +72,28 @@ Faller: {template: templates/characters/RedCell.yaml, position: [6, -15]}
     EXPECT_NE(State(), LevelState::Complete);
 }
 
+TEST_F(LevelRulesTest, TheFourthLevelsFartIsFollowedByAnOuchAndTheBlushWaitsForIt) {
+    StartEngine();
+    SaveBoxLoader::Update([](SaveBox& save) { save.displayLevelIndex = 3; });
+    StartLevelFromText(MealLevel());
+    WaitForTheMealToEnd();
+    const auto face = [] { return Blob("Hero").Content().GetComponent<CharacterContent>()->MainAnimator; };
+
+    RunSeconds(1.0);
+    EXPECT_FALSE(face()->IsEnabled());
+    RunSeconds(0.2);  // the ouch at 1.1 s
+    EXPECT_TRUE(face()->IsEnabled());
+    EXPECT_EQ(face()->StateName(), "Ouch");
+    RunSeconds(0.6);
+    EXPECT_NE(Mouth("Hero"), "Smile");
+    RunSeconds(0.2);  // the blush at 1.9 s
+    EXPECT_EQ(Mouth("Hero"), "Smile");
+    RunSeconds(1.2);
+    EXPECT_EQ(State(), LevelState::Over);
+    RunSeconds(0.3);  // and the win at 3.4 s
+    EXPECT_EQ(State(), LevelState::Complete);
+}
+
 TEST_F(LevelRulesTest, ReactionsComeFromTheLevelsTableElseFromTheCycleThatGoesOnAcrossLevels) {
     StartLevelFromText(
         MealLevel("{heroActionTypesByLevel: [{Level: 4, ActionType: Fart}], heroActionTypesRnd: [None, Burp]}"));
