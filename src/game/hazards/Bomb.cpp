@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/hazards/HazardLevelOut.h"
+#include "game/level/CameraController.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelOutDetector.h"
 #include "game/sand/EraserController.h"
@@ -189,6 +190,7 @@ void BombController::OnBlast(Bomb& bomb) {
     LevelControlManager::Get<EraserController>()->CreateHole(Vec2(center), bomb.BlastAreaRadius(), kHoleSegments,
                                                              /*withEffect=*/false, /*byUser=*/false,
                                                              /*needSound=*/false);
+    LevelControlManager::Get<CameraController>()->Shake();
     HapticHelper::PlayPreset(GameSettings::IsIOSPlatform ? HapticPreset::Failure : HapticPreset::MediumImpact);
     bomb.GetObject().Destroy();
 }

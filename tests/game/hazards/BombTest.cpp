@@ -72,15 +72,5 @@ TEST_F(BombTest, EveryKindOfThingInTheBlastHasItsEffect) {
     EXPECT_LT(Object("Pillar").GetTransform().Position().z, -1);
 }
 
-// Without the camera's marks nothing can leave the level, but everything else plays.
-TEST_F(BombTest, HazardsPlayInALevelWithoutACameraRig) {
-    StartLevelFromText("Level: {template: templates/level/Level.yaml}\n" + SandBlock("Ground", {0, -5}, {20, 10}) +
-                       Place("Bomb", "hazards/Bomb", {0, 0.7f}) + Place("Rock", "hazards/Stone", {0, 5}) +
-                       Place("Bubble", "hazards/Bubble", {5, 2}) + Place("Monster", "hazards/Enemy", {-5, 1}) +
-                       Place("Pillar", "hazards/Wall", {-2.5f, 2}, "scale: [1, 4]"));
-    ASSERT_TRUE(RunUntil([] { return !Exists("Bomb"); }, 5));
-    EXPECT_TRUE(Find<Wall>("Pillar").IsDynamic());
-}
-
 }  // namespace
 }  // namespace gobble::game

@@ -8,8 +8,8 @@
 
 namespace gobble::game {
 
-/// Plays small levels of hazards in the whole game. Each level has marks 30 below and 50 above the middle, the
-/// controllers of characters and of balls, and whatever the test adds.
+/// Plays small levels of hazards in the whole game: the level template, the controller of balls, and whatever the test
+/// adds. The level's marks are 27 below and 40 above the middle.
 class HazardTest : public GameTest {
 protected:
     void StartHazardLevel(const std::string& objects,
@@ -18,11 +18,6 @@ protected:
 Level:
   template: templates/level/Level.yaml
   children:
-    Rig:
-      CameraController: {downLevelOutTarget: Below, upLevelOutTarget: Above}
-      children: {Below: {position: [0, -30]}, Above: {position: [0, 50]}}
-    Contacts: {CharacterCollisionController: {}}
-    Characters: {template: templates/characters/CharacterController.yaml}
     Balls: )" + std::string(balls) +
                            "\n" + objects);
     }
