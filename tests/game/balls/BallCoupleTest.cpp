@@ -1,4 +1,5 @@
 #include "game/balls/Ball.h"
+#include "game/balls/ManHitWomanPerformer.h"
 #include "game/hazards/Bomb.h"
 #include "game/hazards/Bubble.h"
 #include "game/hazards/HazardTest.h"
@@ -16,9 +17,7 @@ protected:
                Place(fmt::format("Man{}", index), "balls/Man", {x + 0.2f, 4});
     }
     static std::string WithPerformer(std::string_view performer) {
-        return fmt::format(
-            "{{template: templates/balls/BallController.yaml, BallController: {{manHitWomanPerformer: {}}}}}",
-            performer);
+        return fmt::format("{{BallController: {{manHitWomanPerformer: {}}}}}", performer);
     }
 
     void NoteTheFlow() {
@@ -44,6 +43,8 @@ TEST_P(CoupleMeetingTest, TheLevelIsWonWhenTheLastCoupleHasFlownUp) {
     StartHazardLevel(objects, WithPerformer(performer));
     NoteTheFlow();
     ASSERT_TRUE(RunUntil([] { return Find<Ball>("Man0").MakingLove; }, 3));
+    const Transform& carrier = *Find<Ball>("Man0").GetTransform().Parent();
+    EXPECT_EQ(static_cast<bool>(carrier.GetComponent<BallsFlyContainer>()), std::string_view(performer) == "Heart");
     RunSeconds(1);
     EXPECT_THAT(flow, testing::IsEmpty());
     ASSERT_TRUE(RunUntil([this] { return !flow.empty(); }, 6));

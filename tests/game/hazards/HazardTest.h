@@ -8,12 +8,11 @@
 
 namespace gobble::game {
 
-/// Plays small levels of hazards in the whole game: the level template, the controller of balls, and whatever the test
-/// adds. The level's marks are 27 below and 40 above the middle.
+/// Plays small levels of hazards in the whole game: the level template with whatever the test lays over its controller
+/// of balls, and the test's objects. The level's marks are 27 below and 40 above the middle.
 class HazardTest : public GameTest {
 protected:
-    void StartHazardLevel(const std::string& objects,
-                          std::string_view balls = "{template: templates/balls/BallController.yaml}") {
+    void StartHazardLevel(const std::string& objects, std::string_view balls = "{}") {
         StartLevelFromText(R"(
 Level:
   template: templates/level/Level.yaml
