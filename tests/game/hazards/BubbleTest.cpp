@@ -64,6 +64,17 @@ TEST_F(BubbleTest, ABubbleCarriesACharacterUpAndDropsItAtAThorn) {
     EXPECT_LT(cell.GetCenter().y, dropHeight - 1);
 }
 
+// The cell inside starts there, and so needs no drawing in.
+TEST_F(BubbleTest, ACharacterInsideEatsOneThatTouchesTheBubbleWhichGrows) {
+    StartHazardLevel(Place("Bubble", "hazards/Bubble", {0, 1}) + Place("Cell", "characters/RedCell", {0, 1}) +
+                     Place("Germ", "characters/Microbe", {0.3f, 5}));
+    const Bubble& bubble = Find<Bubble>("Bubble");
+    ASSERT_TRUE(bubble.InsideObject);
+    ASSERT_TRUE(RunUntil([] { return Find<BaseSoftCharacter>("Cell").IsEating(); }, 3));
+    EXPECT_NEAR(bubble.GetTransform().LocalScale().x, 2.6f * 1.15f, 0.01f);
+    EXPECT_TRUE(Find<BaseSoftCharacter>("Germ").IsTakeovered());
+}
+
 TEST_F(BubbleTest, EnemiesSpikesThornsAndBeesBurstBubbles) {
     const auto lane = [](float x, std::string_view hazard, std::string_view templateName, std::string_view more = "") {
         return Place(fmt::format("Bubble{}", hazard), "hazards/Bubble", {x, 1.5f}) +
