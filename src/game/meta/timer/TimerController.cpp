@@ -22,6 +22,9 @@ void TimerController::Initialize() {
 }
 
 void TimerController::ResumeTimer() {
+    // After a time-up restart the countdown waits for the meta level to start again: the level that is left behind
+    // resumes for a moment as its popup is hidden, and would run out once more.
+    if (_isTimeUp) return;
     _isPlaying = true;
     _lastTick = DateTime::Now();
 }
@@ -72,6 +75,11 @@ void TimerController::OnPause(bool isPaused) {
     } else if (_wasPlaying) {
         ResumeTimer();
     }
+}
+
+void TimerController::RestartMetaLevelOnTimeUp() {
+    _isTimeUp = true;
+    _isPlaying = false;
 }
 
 void TimerController::HandleMetaLevelStarted(int metaLevelNum, int levelIndex) {

@@ -24,7 +24,7 @@ public:
     void PauseTimer() { _isPlaying = false; }
     void AddBonusTime(int seconds);
     /// The next start of a meta level loads its countdown afresh, even for the same meta level.
-    void RestartMetaLevelOnTimeUp() { _isTimeUp = true; }
+    void RestartMetaLevelOnTimeUp();
     void UpdateTimer();
 
     int SecondsLeft() const { return _secondsLeft; }
