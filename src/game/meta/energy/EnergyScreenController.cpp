@@ -36,4 +36,11 @@ void EnergyScreenController::ShowRewardEnergy() {
         .Show();
 }
 
+void EnergyScreenController::SpendEnergy() {
+    if (!EnergyBar->Active || EnergyBar->EnergyCount() <= 0) return;
+    EnergyBar->ShowTextRemoveEnergy();
+    EnergyBar->AddEnergy(-1, "EnergyScreen", true);
+    EnergyBar->HideTextRemoveEnergy(true);
+}
+
 }  // namespace gobble::game

@@ -19,9 +19,11 @@ public:
     void ShowAddEnergy();
     /// The start reward, credited to the bar once the popup has slid away.
     void ShowRewardEnergy();
+    /// Uses one unit, with the red mark of what was spent.
+    void SpendEnergy();
 
 private:
-    SCENE_FIELDS(EnergyScreenController, EnergyBar, ShowAddEnergy, ShowRewardEnergy)
+    SCENE_FIELDS(EnergyScreenController, EnergyBar, ShowAddEnergy, ShowRewardEnergy, SpendEnergy)
 };
 
 }  // namespace gobble::game
