@@ -82,7 +82,7 @@ TEST_F(RefillTest, ResettingCostsAHeartAndWithNoneLeftOffersAVideo) {
     Tap("AddHeart/View/Panel/Content/WatchButton");
     EXPECT_EQ(Save().hearts, 5) << "with nobody to take it, the reward goes to the bar";
     EXPECT_FALSE(IsVisible("AddHeart/View"));
-    EXPECT_TRUE(IsVisible("ResetLevel/View/HeartBar/Max"));
+    EXPECT_TRUE(IsVisible("ResetLevel/View/Panel/Content/HeartBar/Max"));
 }
 
 TEST_F(RefillTest, TheReplayPopupTakesItsHeartOnOpeningAndAVideoReplays) {
@@ -121,7 +121,7 @@ TEST_F(RefillTest, HeartsAndEnergyComeBackWhileTheGameIsClosed) {
     Tap("PauseButton");
     Tap("ResetButton");
     EXPECT_EQ(Save().hearts, 5);
-    EXPECT_TRUE(IsVisible("ResetLevel/View/HeartBar/Max"));
+    EXPECT_TRUE(IsVisible("ResetLevel/View/Panel/Content/HeartBar/Max"));
     Tap("CancelResetButton");
     Tap("ContinueButton");
     OpenDebugPanel();
