@@ -145,5 +145,19 @@ TEST_F(RefillTest, TheEnergyGiftCountsUpAndGoesPastTheFreeMaximum) {
     EXPECT_FALSE(IsVisible("Energy/View/Panel/Content/EnergyBar/Timer")) << "no countdown above the free maximum";
 }
 
+TEST_F(RefillTest, AVideoForEnergyMayCarryItPastTheFreeMaximum) {
+    StartEmptyLevel();
+    OpenDebugPanel();
+    Tap("DebugAddEnergyButton");
+    ASSERT_TRUE(IsVisible("AddEnergy/View"));
+    EXPECT_EQ(Player::FindVisible("AddEnergy/View/Panel/Ribbon/Title")->GetComponent<Text>()->text, "TOP UP ENERGY!");
+    RewardedAds::Install();
+    RunSeconds(0.1);  // the watch button shows once a video is ready
+    Tap("AddEnergy/View/Panel/Content/WatchButton");
+    EXPECT_EQ(Save().energy, 12 + 8);
+    EXPECT_FALSE(IsVisible("AddEnergy/View")) << "the energy bar that opened it closes it";
+    EXPECT_TRUE(IsVisible("Energy/View"));
+}
+
 }  // namespace
 }  // namespace gobble::game
