@@ -21,7 +21,7 @@ TEST(RefillCatchUpTest, CreditsTheStepsThatPassedAndTimesTheNext) {
         int pullAfter;
     };
     const Case cases[] = {
-        // The first session: six hearts and the earliest moment fill up to the cap.
+        // The first launch: six hearts and the earliest moment fill up to the cap.
         {6, 0, 6.4e10, 5, -1, 5},
         {3, 0, 100, 0, 1100, 0},   // 2300 folded once
         {3, 0, 1300, 1, 1100, 1},  // one step passed
@@ -108,7 +108,7 @@ TEST_F(RefillTest, HeartsAndEnergyComeBackWhileTheGameIsClosed) {
         StartEmptyLevel();
         OpenDebugPanel();
         Tap("DebugEnergyButton");
-        EXPECT_EQ(Save().energy, 12) << "the first session's energy fills up to the free maximum";
+        EXPECT_EQ(Save().energy, 12) << "the first launch's energy fills up to the free maximum";
         UIManager::Get<EnergyScreenController>()->EnergyBar->AddEnergy(-3, "test", true);
         Tap("Energy/View/Panel/CloseButton");
         ResetLevel();
