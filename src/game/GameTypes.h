@@ -20,5 +20,6 @@ void RegisterWardrobeTypes();
 void RegisterPromoTypes();
 void RegisterCharacterTypes();
 void RegisterHazardTypes();
+void RegisterSolutionTypes();
 
 }  // namespace gobble::game
