@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "playtest/Session.h"
+#include "engine/core/Math.h"
 
 namespace gobble::playtest {
 
@@ -25,10 +24,5 @@ void DrawSolution(float speed);
 /// The lowest and highest speeds of the finger of `solve`.
 inline constexpr float kSlowestDraw = 6;
 inline constexpr float kFastestDraw = 12;
-
-/// `solve` and `idle`: plays each scene, or every listed level, in a launch of its own, and prints a line for each.
-/// Returns the exit code.
-int SolveLevels(const SessionOptions& options, std::vector<std::string> scenes);
-int IdleLevels(const SessionOptions& options, std::vector<std::string> scenes);
 
 }  // namespace gobble::playtest

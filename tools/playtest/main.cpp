@@ -2,9 +2,9 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "playtest/LevelRuns.h"
 #include "playtest/Scenario.h"
 #include "playtest/Session.h"
-#include "playtest/Solver.h"
 
 namespace gobble::playtest {
 namespace {
