@@ -21,17 +21,6 @@ protected:
 Level:
   template: templates/level/Level.yaml
   children:
-    Camera: remove
-    Rig:
-      before: Session
-      CameraController: {downLevelOutTarget: Below, upLevelOutTarget: Above}
-      children:
-        Camera: {position: [0, 0, -36], Camera: {}, LevelCamera: {}}
-        Below: {position: [0, -30]}
-        Above: {position: [0, 40]}
-    Contacts: {CharacterCollisionController: {}}
-    Win: {WinAnimationController: {}}
-    Characters: {template: templates/characters/CharacterController.yaml}
     Solution: {SolutionController: {trackList: )" +
                tracks + R"(}}
 Sand: {template: templates/sand/Sand.yaml, scale: [20, 20]}
