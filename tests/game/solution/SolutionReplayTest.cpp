@@ -1,4 +1,7 @@
+#include "engine/motion/Rotator.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Time.h"
 #include "game/level/LevelData.h"
 #include "game/screens/FailController.h"
@@ -127,6 +130,59 @@ TEST_F(SolutionReplayTest, EachStepCoversTheTrackDistanceAndTheLastPointEndsTheT
         RunFrames(1);
         EXPECT_EQ(Replay().CurrentPositionIndex(), expected);
     }
+}
+
+/// A mechanism that counts how it is halted and let go.
+class Pendulum final : public Component, public IPausableObject {
+public:
+    int pauses = 0;
+    int resumes = 0;
+
+    void Pause() override { ++pauses; }
+    void Resume() override { ++resumes; }
+
+    SCENE_FIELDS(Pendulum)
+};
+
+TEST_F(SolutionReplayTest, ATrackActsOnTheLevelAtItsStartAndEnd) {
+    gameConfig = R"("AutoTest": 1)";
+    StartEngine();
+    ComponentTypes::Register<Pendulum>();
+    const std::string track = R"([{positions: [[8, 8], [8, 7], [8, 6]],
+  RotatorAction: [{Rotator: /Spinner, Type: Play}, {Rotator: /Late, Type: Play, Time: OnEnd},
+                  {Rotator: /Never, Type: Play, Time: None}],
+  RigidbodyAction: [{Rigidbody: /Block, Type: Static}],
+  PositionChangeAction: [{TargetObject: /Crate, EndPosition: [7, 8], MoveSecond: 0.5, BodyOnEnd: Static}],
+  ActionStatus: [{PausableObject: /Clock, Status: Pause}, {PausableObject: /Clock, Status: Resume, ActionMoment: OnEnd}],
+  DestroyObject: [{TargetObject: /Junk, Delay: 0.2}, {TargetObject: /Keep, ActionMoment: None}]}])";
+    LaunchLevel(Level(track, R"(
+Spinner: {Rotator: {enabled: false}}
+Late: {Rotator: {enabled: false}}
+Never: {Rotator: {enabled: false}}
+Block: {position: [-8, 8], RigidBody: {}, SphereCollider: {}}
+Crate: {position: [6, 6, 2], RigidBody: {}, SphereCollider: {}}
+Clock: {Pendulum: {}}
+Junk: {}
+Keep: {}
+)"));
+    ASSERT_TRUE(RunUntil([] { return Replay().Playing(); }, 5));
+    RunFrames(1);
+    EXPECT_TRUE(Get<Rotator>("Spinner").IsEnabled());
+    EXPECT_FALSE(Get<Rotator>("Late").IsEnabled());
+    EXPECT_TRUE(Get<RigidBody>("Block").IsKinematic());
+    EXPECT_TRUE(Get<RigidBody>("Crate").IsKinematic());
+    EXPECT_EQ(Get<Pendulum>("Clock").pauses, 1);
+    RunSeconds(0.25);
+    EXPECT_FLOAT_EQ(Object("Crate").GetTransform().Position().z, 2) << "it moves in its own plane";
+    EXPECT_FALSE(Scenes::FindObject("Junk", Search::IncludeInactive));
+
+    ASSERT_TRUE(RunUntil([] { return !Replay().Initialized(); }, 5));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Get<Rotator>("Late").IsEnabled());
+    EXPECT_EQ(Get<Pendulum>("Clock").resumes, 1);
+    EXPECT_FALSE(Get<Rotator>("Never").IsEnabled());
+    EXPECT_TRUE(Scenes::FindObject("Keep", Search::IncludeInactive));
+    EXPECT_EQ(Object("Crate").GetTransform().Position(), Vec3(7, 8, 0));
 }
 
 TEST_F(SolutionReplayTest, ATrackWithoutPointsIsRefused) {
