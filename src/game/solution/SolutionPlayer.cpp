@@ -8,6 +8,7 @@
 #include "game/sand/EraserController.h"
 #include "game/sand/GameplayController.h"
 #include "game/sand/TouchUtility.h"
+#include "game/screens/BaseButton.h"
 #include "game/shell/Delay.h"
 #include "game/solution/TrackIndicator.h"
 
@@ -99,7 +100,9 @@ void SolutionPlayer::OnFrame() {
     if (!_initialized || !_playing) return;
     Vec2 touch(0);
     if (!_isAutoTest) {
-        if (!TouchUtility::Enabled || TouchUtility::TouchCount() == 0 || !_mainCamera) return;
+        // A held button is no lead, as it is no stroke.
+        if (!TouchUtility::Enabled || BaseButton::IsButtonDown || TouchUtility::TouchCount() == 0 || !_mainCamera)
+            return;
         touch = Vec2(_mainCamera->ScreenToWorld({TouchUtility::GetTouch(0).position, -_cameraZPos}));
     }
     if (!_isAutoTest && !IsTouchOnRing(touch)) {

@@ -48,6 +48,13 @@ TEST_F(HintAndSkipTest, FreeHintsShowTheirCountAndAClickSpendsOne) {
     EXPECT_EQ(Hint().CurButtonMode(), Mode::Launched);
 }
 
+TEST_F(HintAndSkipTest, ALevelWithoutASolutionHasNoHintButton) {
+    LaunchLevel(Level("[]"));
+    WaitForLevel();
+    EXPECT_FALSE(IsVisible("HintButton"));
+    EXPECT_FALSE(Hint().Active());
+}
+
 TEST_F(HintAndSkipTest, WithoutFreeHintsOrAnAdTheButtonIsLockedAndFaceless) {
     StartWithHints(0);
     RunSeconds(2);  // the ad poll has asked
