@@ -10,10 +10,12 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "game/level/LevelControlManager.h"
 #include "game/level/LevelManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/ScrapeToSnackConfig.h"
+#include "game/solution/SolutionController.h"
 #include "playtest/Player.h"
 #include "playtest/Solver.h"
 
@@ -123,7 +125,9 @@ int SolveLevels(const SessionOptions& options, std::vector<std::string> scenes) 
     const float speed = RandomStream(options.engine.seed).Range(kSlowestDraw, kFastestDraw);
     return RunLevels(options, std::move(scenes), Outcome::Won, [speed](const std::string& scene, std::string& line) {
         const double start = Time::Now(Clock::Real);
-        DrawSolution(speed);
+        // A level without a solution is drawn nothing, and stays stuck unless it ends by itself.
+        const Ref<game::SolutionController> solution = game::LevelControlManager::Get<game::SolutionController>();
+        if (solution && solution->HasSolution()) DrawSolution(speed);
         (void)Player::WaitUntil([] { return DecidedOutcome().has_value(); }, kOutcomePatience);
         const Outcome outcome = DecidedOutcome().value_or(Outcome::Stuck);
         line = fmt::format("{} {} {:.2f} {:08x}", scene, NameOf(outcome), Time::Now(Clock::Real) - start, BodyHash());
