@@ -14,6 +14,9 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterTimerTypes();
     RegisterCoinsTypes();
+    RegisterLivesTypes();
+    RegisterHeartsTypes();
+    RegisterEnergyTypes();
     RegisterTabsTypes();
     RegisterMenuTypes();
     RegisterWardrobeTypes();

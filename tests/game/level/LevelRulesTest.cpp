@@ -94,6 +94,26 @@ TEST_F(LevelRulesTest, TheFourthLevelsFartIsFollowedByAnOuchAndTheBlushWaitsForI
     EXPECT_EQ(State(), LevelState::Complete);
 }
 
+TEST_F(LevelRulesTest, AMicrobeThatHasGrownEatsTheRedCellAndTheLevelIsPlayedAgain) {
+    StartLevelFromText(R"(
+Level: {template: templates/level/Level.yaml}
+Sand: {template: templates/sand/Sand.yaml, position: [0, -2], scale: [18, 34]}
+Nest: {template: templates/sand/CircleHole.yaml, position: [0, 6], scale: 1.2}
+Den: {template: templates/sand/CircleHole.yaml, position: [0, -2], scale: 1.2}
+Hero: {template: templates/characters/RedCell.yaml, position: [0, 5.6]}
+Meal: {template: templates/characters/Microbe.yaml, position: [0, -2.4]}
+)");
+    Blob("Meal").PerformRise({.AddEat = 2, .IsMerge = true});
+    const std::vector<Vec2> stroke{{0, 5}, {0, -1.5}};
+    Player::Drag(stroke);
+    ASSERT_TRUE(RunUntil([] { return State() == LevelState::Fail; }, 3));
+    EXPECT_FALSE(Scenes::FindObject("Hero"));
+    EXPECT_EQ(Blob("Meal").CountEated(), 3);  // a meal of size 0 still counts 1
+    WaitForLevel();
+    EXPECT_EQ(Blob("Hero").CountEated(), 0);
+    EXPECT_EQ(Blob("Meal").CountEated(), 0);
+}
+
 TEST_F(LevelRulesTest, ReactionsComeFromTheLevelsTableElseFromTheCycleThatGoesOnAcrossLevels) {
     StartLevelFromText(
         MealLevel("{heroActionTypesByLevel: [{Level: 4, ActionType: Fart}], heroActionTypesRnd: [None, Burp]}"));
