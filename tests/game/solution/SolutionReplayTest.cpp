@@ -153,7 +153,7 @@ TEST_F(SolutionReplayTest, ATrackActsOnTheLevelAtItsStartAndEnd) {
                   {Rotator: /Never, Type: Play, Time: None}],
   RigidbodyAction: [{Rigidbody: /Block, Type: Static}],
   PositionChangeAction: [{TargetObject: /Crate, EndPosition: [7, 8], MoveSecond: 0.5, BodyOnEnd: Static}],
-  ActionStatus: [{PausableObject: /Clock, Status: Pause}, {PausableObject: /Clock, Status: Resume, ActionMoment: OnEnd}],
+  ActionStatus: [{PausableObject: /Metronome, Status: Pause}, {PausableObject: /Metronome, Status: Resume, ActionMoment: OnEnd}],
   DestroyObject: [{TargetObject: /Junk, Delay: 0.2}, {TargetObject: /Keep, ActionMoment: None}]}])";
     LaunchLevel(Level(track, R"(
 Spinner: {Rotator: {enabled: false}}
@@ -161,7 +161,7 @@ Late: {Rotator: {enabled: false}}
 Never: {Rotator: {enabled: false}}
 Block: {position: [-8, 8], RigidBody: {}, SphereCollider: {}}
 Crate: {position: [6, 6, 2], RigidBody: {}, SphereCollider: {}}
-Clock: {Pendulum: {}}
+Metronome: {Pendulum: {}}
 Junk: {}
 Keep: {}
 )"));
@@ -171,7 +171,7 @@ Keep: {}
     EXPECT_FALSE(Get<Rotator>("Late").IsEnabled());
     EXPECT_TRUE(Get<RigidBody>("Block").IsKinematic());
     EXPECT_TRUE(Get<RigidBody>("Crate").IsKinematic());
-    EXPECT_EQ(Get<Pendulum>("Clock").pauses, 1);
+    EXPECT_EQ(Get<Pendulum>("Metronome").pauses, 1);
     RunSeconds(0.25);
     EXPECT_FLOAT_EQ(Object("Crate").GetTransform().Position().z, 2) << "it moves in its own plane";
     EXPECT_FALSE(Scenes::FindObject("Junk", Search::IncludeInactive));
@@ -179,7 +179,7 @@ Keep: {}
     ASSERT_TRUE(RunUntil([] { return !Replay().Initialized(); }, 5));
     RunSeconds(0.5);
     EXPECT_TRUE(Get<Rotator>("Late").IsEnabled());
-    EXPECT_EQ(Get<Pendulum>("Clock").resumes, 1);
+    EXPECT_EQ(Get<Pendulum>("Metronome").resumes, 1);
     EXPECT_FALSE(Get<Rotator>("Never").IsEnabled());
     EXPECT_TRUE(Scenes::FindObject("Keep", Search::IncludeInactive));
     EXPECT_EQ(Object("Crate").GetTransform().Position(), Vec3(7, 8, 0));
