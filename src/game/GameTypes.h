@@ -23,5 +23,6 @@ void RegisterWardrobeTypes();
 void RegisterPromoTypes();
 void RegisterCharacterTypes();
 void RegisterHazardTypes();
+void RegisterSolutionTypes();
 
 }  // namespace gobble::game
