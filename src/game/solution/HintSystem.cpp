@@ -72,7 +72,7 @@ void HintSystem::Disable() {
     ShowFaces(false, false, false);
     _adReady = false;
     _freeCount = 0;
-    if (TextFreeCount) TextFreeCount->text = "0";
+    if (TextFreeCount) TextFreeCount->text = std::to_string(_freeCount);
     _curButtonMode = ButtonMode::Disabled;
     if (SolutionAnimator) SolutionAnimator->SetActive(false);
 }

@@ -14,9 +14,10 @@ class SolutionLevelTest : public GameTest {
 protected:
     static constexpr const char* kTrack = "{positions: [[0, 5], [0, 3], [0, 1], [0, -1], [0, -3], [0, -5]]}";
 
+    static std::string OneTrack() { return fmt::format("[{}]", kTrack); }
+
     /// `tracks` is the YAML list of the solution's tracks; `more`, further objects.
-    static std::string Level(const std::string& tracks = std::string("[") + kTrack + "]",
-                             const std::string& more = "") {
+    static std::string Level(const std::string& tracks = OneTrack(), const std::string& more = "") {
         return R"(
 Level:
   template: templates/level/Level.yaml
