@@ -17,6 +17,7 @@ void RegisterGameTypes() {
     RegisterMenuTypes();
     RegisterWardrobeTypes();
     RegisterPromoTypes();
+    RegisterDevtoolsTypes();
 }
 
 }  // namespace gobble::game

@@ -20,5 +20,6 @@ void RegisterWardrobeTypes();
 void RegisterPromoTypes();
 void RegisterCharacterTypes();
 void RegisterHazardTypes();
+void RegisterDevtoolsTypes();
 
 }  // namespace gobble::game

@@ -1,0 +1,95 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/Image.h"
+#include "engine/scene/Engine.h"
+#include "game/GameTest.h"
+#include "game/devtools/MathBrisq.h"
+#include "game/devtools/ScreenshotsController.h"
+
+namespace gobble::game {
+namespace {
+
+using DevtoolsTest = GameTest;
+
+std::optional<Image> ReadPicture(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return Image::DecodePng(bytes.str());
+}
+
+TEST_F(DevtoolsTest, TheTourPhotographsEachLevelOfItsRangeAndStopsAtTheEndOfTheList) {
+    gameConfig = R"("Levels": ["L_1a", "L_2a", "L_3a"])";
+    Launch();
+    ScreenshotsController& tour = *GameManager::Get<ScreenshotsController>();
+    tour.ActivateOnStart = true;
+    tour.FromLevel = 2;
+    tour.ToLevel = 100;
+    tour.Size = {2.5f, 3.5f};
+
+    WaitForLevel();
+    EXPECT_TRUE(tour.Active);
+    EXPECT_EQ(SaveBoxLoader::Load().displayLevelIndex, 1);
+    ASSERT_TRUE(RunUntil([&] { return !tour.Active; }, 30));
+
+    EXPECT_FALSE(std::filesystem::exists(Engine::DataFolder() / "L_1a.png"));
+    for (const char* name : {"L_2a.png", "L_3a.png"}) {
+        const std::optional<Image> picture = ReadPicture(Engine::DataFolder() / name);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->width, 2);  // halves go to the even neighbour
+        EXPECT_EQ(picture->height, 4);
+    }
+    EXPECT_EQ(SaveBoxLoader::Load().displayLevelIndex, 2);
+}
+
+TEST_F(DevtoolsTest, OnlyAPlainFileNameBecomesAPicturePath) {
+    Launch();
+    const ScreenshotsController& tour = *GameManager::Get<ScreenshotsController>();
+    EXPECT_EQ(tour.PicturePath("L_7.png"), Engine::DataFolder() / "L_7.png");
+    for (const char* name : {"", "..", "../L_7.png", "levels/L_7.png", "/tmp/L_7.png", "..\\L_7.png"}) {
+        EXPECT_TRUE(tour.PicturePath(name).empty()) << name;
+    }
+}
+
+TEST(MathBrisqTest, MapsNumbersBetweenRanges) {
+    struct Case {
+        Vec2 first;
+        float number;
+        Vec2 other;
+        bool isClamped;
+        float expected;
+    };
+    // The two forms differ only in how the second range is written; both land on the same place.
+    for (const Case& c : {
+             Case{{0, 10}, 5, {100, 200}, false, 150},
+             Case{{0, 10}, 5, {200, 100}, false, 150},
+             Case{{0, 10}, 2, {200, 100}, false, 180},
+             Case{{0, 10}, 20, {100, 200}, false, 300},
+             Case{{0, 10}, 20, {100, 200}, true, 200},
+             Case{{0, 10}, -5, {100, 200}, true, 100},
+         }) {
+        EXPECT_FLOAT_EQ(MathBrisq::GetAnalogNumOnOtherMassive_HightHight(c.first, c.number, c.other, c.isClamped),
+                        c.expected);
+        EXPECT_FLOAT_EQ(MathBrisq::GetAnalogNumOnOtherMassive_HightLow(c.first, c.number, c.other, c.isClamped),
+                        c.expected);
+    }
+}
+
+TEST(MathBrisqTest, LaysPointsAlongASegment) {
+    std::vector<Vec3> points{{9, 9, 9}};
+    EXPECT_EQ(MathBrisq::GetArrPointsOnSegment(points, {0, 0, 0}, {1, 0, 0}, 0.4f), 3);
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_FLOAT_EQ(points[2].x, 0.4f);
+    EXPECT_FLOAT_EQ(points[3].x, 0.8f);
+    EXPECT_EQ(MathBrisq::GetArrPointsOnSegment(points, {0, 0, 0}, {1, 0, 0}, 0), 0);
+    EXPECT_EQ(MathBrisq::GetArrPointsOnSegment(points, {1, 1, 0}, {1, 1, 0}, 0.4f), 0);
+    EXPECT_EQ(points.size(), 4u);
+
+    EXPECT_EQ(MathBrisq::GetPointOnSegment(Vec3(1, 2, 0), Vec3(1, 2, 0), 3), Vec3(1, 2, 0));
+    EXPECT_EQ(MathBrisq::GetPointOnSegment(0, 0, 0, 4, 1), Vec2(0, 1));
+    EXPECT_NEAR(MathBrisq::GetAngleFrom3Points({1, 0}, {0, 0}, {0, 3}), glm::pi<float>() / 2, 1e-6);
+}
+
+}  // namespace
+}  // namespace gobble::game
