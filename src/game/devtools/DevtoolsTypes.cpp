@@ -1,7 +1,10 @@
 #include "engine/motion/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralMesh.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/ui/Text.h"
 #include "game/GameTypes.h"
+#include "game/devtools/MeshTools.h"
 #include "game/devtools/SceneGadgets.h"
 #include "game/devtools/ScreenshotsController.h"
 
@@ -10,6 +13,7 @@ namespace gobble::game {
 void RegisterDevtoolsTypes() {
     ComponentTypes::Register<ScreenshotsController, Clock, LeveLindicator, LevelSettingsController,
                              LevelsNameListCreator, ShowFps>();
+    ComponentTypes::Register<CompositeMeshes, GemformMeshConverter>();
 }
 
 }  // namespace gobble::game
