@@ -11,6 +11,7 @@
 namespace gobble::game {
 
 void RegisterDevtoolsTypes() {
+    using namespace gadgets;
     ComponentTypes::Register<ScreenshotsController, Clock, LeveLindicator, LevelSettingsController,
                              LevelsNameListCreator, ShowFps>();
     ComponentTypes::Register<CompositeMeshes, GemformMeshConverter>();

@@ -6,7 +6,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/ui/Text.h"
 
-namespace gobble::game {
+namespace gobble::game::gadgets {
 
 Clock& Clock::Initialize() {
     _animator = GetComponent<Animator>();
@@ -50,4 +50,4 @@ void LeveLindicator::Hide() {
         .With(Ease::InBack);
 }
 
-}  // namespace gobble::game
+}  // namespace gobble::game::gadgets

@@ -11,7 +11,8 @@ class Animator;
 class Text;
 }  // namespace gobble
 
-namespace gobble::game {
+// Kept apart, so that the clock face does not hide the engine's Clock from the rest of the game.
+namespace gobble::game::gadgets {
 
 /// A clock face whose animation runs at a chosen speed and calls back once when it runs out.
 class Clock final : public Component {
@@ -98,4 +99,4 @@ private:
     SCENE_FIELDS(ShowFps, fpsText, deltaTime)
 };
 
-}  // namespace gobble::game
+}  // namespace gobble::game::gadgets

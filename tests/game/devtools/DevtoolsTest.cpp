@@ -17,6 +17,8 @@
 namespace gobble::game {
 namespace {
 
+using gadgets::Clock;
+using gadgets::ShowFps;
 using testing::ElementsAre;
 using DevtoolsTest = GameTest;
 
