@@ -17,6 +17,9 @@ void RegisterGameTypes() {
     RegisterMenuTypes();
     RegisterWardrobeTypes();
     RegisterPromoTypes();
+    RegisterChallengeTypes();
+    RegisterHeartsTypes();
+    RegisterChestTypes();
 }
 
 }  // namespace gobble::game

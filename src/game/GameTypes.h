@@ -18,6 +18,9 @@ void RegisterTabsTypes();
 void RegisterMenuTypes();
 void RegisterWardrobeTypes();
 void RegisterPromoTypes();
+void RegisterChallengeTypes();
+void RegisterHeartsTypes();
+void RegisterChestTypes();
 void RegisterCharacterTypes();
 void RegisterHazardTypes();
 
