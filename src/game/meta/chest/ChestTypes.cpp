@@ -1,10 +1,16 @@
+#include "engine/motion/ParticleEffect.h"
 #include "engine/scene/ComponentTypes.h"
 #include "game/GameTypes.h"
+#include "game/meta/chest/Chest.h"
+#include "game/meta/chest/ChestPopupController.h"
+#include "game/meta/chest/HatRewardPlace.h"
+#include "game/meta/coins/CashBarCanvas.h"
 
 namespace gobble::game {
 
 void RegisterChestTypes() {
-    ComponentTypes::Register<>();
+    ComponentTypes::Register<ChestPopupController, Chest, KeyBar, KeyCell, Get3KeysSystem, HatRewardPlace,
+                             GetHatPopupController>();
 }
 
 }  // namespace gobble::game
