@@ -3,6 +3,7 @@
 #include "engine/motion/Ease.h"
 #include "engine/ui/Text.h"
 #include "game/meta/tabs/SwitchSystem.h"
+#include "game/screens/ViewUI.h"
 
 namespace gobble {
 class RectTransform;
@@ -55,7 +56,7 @@ private:
 };
 
 /// A hint of a tutorial; all it does is show and hide.
-class TutorialHintView final : public Component {
+class TutorialHintView final : public ViewUI {
     SCENE_FIELDS(TutorialHintView)
 };
 
