@@ -1,12 +1,22 @@
 #include "game/meta/challenge/ChallengeLevelFlow.h"
 
 #include "game/level/LevelChange.h"
+#include "game/level/LevelCompleteController.h"
+#include "game/level/LevelControlManager.h"
 #include "game/meta/challenge/HardLevelData.h"
+#include "game/screens/InGameController.h"
+#include "game/shell/Delay.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundControllers.h"
+#include "game/shell/UIManager.h"
 #include "moxwork/utils/Jot.h"
 
 namespace gobble::game {
+namespace {
+
+constexpr float kWinReactionSeconds = 1.5f;  // the level's own celebration, before the fade
+
+}  // namespace
 
 bool ChallengeLevelFlow::TryComplete() {
     if (!ChallengeDataLoaderWrapper::IsChallengeInPlay()) return false;
@@ -21,7 +31,9 @@ bool ChallengeLevelFlow::TryComplete() {
     }
     mox::Jot::Log(fmt::format("ChallengeLevelFlow won {} firstWin={}", level.name, isFirstWin));
     GameManager::Get<SoundController>()->Play("LevelUp");
-    BackToMainLevel();
+    LevelControlManager::DeactivateAllControllers();
+    UIManager::Get<InGameController>()->Hide();
+    Delay::Second(*GameManager::Get<LevelCompleteController>(), kWinReactionSeconds, BackToMainLevel);
     return true;
 }
 
