@@ -218,5 +218,22 @@ TEST_F(MetaMenusTest, WithEveryHatOwnedTheHatChestHoldsCoinsAndNoKeyLeftTurnsThe
     EXPECT_FALSE(Scenes::FindObject("Chest4")->GetComponent<Chest>()->IsOpen);
 }
 
+TEST_F(MetaMenusTest, KeysLeftOverAddUpToNoMoreThanTheBarHolds) {
+    StartEmptyLevel();
+    ChestPopupController& chests = *UIManager::Get<ChestPopupController>();
+    const KeyBar& keys = *chests.KeyBar;
+    chests.ShowInternal();
+    Player::Wait(1);
+    Tap("Chest1");
+    Player::Wait(3);
+    EXPECT_EQ(keys.KeysCount, 2);
+    chests.OnClickButtonExit();
+    WaitForLevel();
+    EXPECT_FALSE(IsVisible("Chest/View"));
+    chests.ShowInternal();
+    EXPECT_EQ(keys.KeysCount, 3);
+    EXPECT_FALSE(Scenes::FindObject("Chest1")->GetComponent<Chest>()->IsOpen);
+}
+
 }  // namespace
 }  // namespace gobble::game
