@@ -13,12 +13,12 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterTimerTypes();
     RegisterCoinsTypes();
+    RegisterHeartsTypes();
     RegisterTabsTypes();
     RegisterMenuTypes();
     RegisterWardrobeTypes();
     RegisterPromoTypes();
     RegisterChallengeTypes();
-    RegisterHeartsTypes();
     RegisterChestTypes();
 }
 

@@ -171,7 +171,7 @@ void BaseChallengeSelectorSystem::FirstPlay(IconLevelChallenge& icon) {
 }
 
 void BaseChallengeSelectorSystem::Replay(IconLevelChallenge& icon) {
-    if (HeartBar->HeartsCount() <= 0) return ShowAddHeartPopup();
+    if (HeartBar->HeartCount() <= 0) return ShowAddHeartPopup();
     HeartBar->AddHeart(-1, "RePlayLevelIcon");
     PlaySound("TakeTarget");
     _lock = true;

@@ -9,17 +9,17 @@ namespace gobble::game {
 
 void HeartBar::Show() {
     GetObject().SetActive(true);
-    TextCount->text = std::to_string(HeartsCount());
+    TextHeartCount->text = std::to_string(HeartCount());
 }
 
 void HeartBar::AddHeart(int count, std::string_view reason) {
     const SaveBox save =
         SaveBoxLoader::Update([count](SaveBox& record) { record.hearts = std::max(0, record.hearts + count); });
     mox::Jot::Log(fmt::format("HeartBar AddHeart {} {}", count, reason));
-    TextCount->text = std::to_string(save.hearts);
+    TextHeartCount->text = std::to_string(save.hearts);
 }
 
-int HeartBar::HeartsCount() const {
+int HeartBar::HeartCount() const {
     return SaveBoxLoader::Load().hearts;
 }
 
