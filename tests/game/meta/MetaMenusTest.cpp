@@ -39,22 +39,12 @@ protected:
     static std::string Stored(std::string_view key) { return Preferences::GetString(key); }
 
     static constexpr std::string_view kLevelWithRedCell = R"(
-Level:
-  template: templates/level/Level.yaml
-  children:
-    Camera: remove
-    Rig:
-      before: Session
-      CameraController: {downLevelOutTarget: Below, upLevelOutTarget: Above}
-      children:
-        Camera: {position: [0, 0, -36], Camera: {}, LevelCamera: {}}
-        Below: {position: [0, -30]}
-        Above: {position: [0, 40]}
-    Contacts: {CharacterCollisionController: {}, before: Start}
-    Characters: {template: templates/characters/CharacterController.yaml, before: Start}
-Sand: {template: templates/sand/Sand.yaml, position: [0, -4], scale: [16, 18]}
-Hero: {template: templates/characters/RedCell.yaml, position: [-4, 6.5]}
-Prey: {template: templates/characters/Microbe.yaml, position: [4, -10]}
+Level: {template: templates/level/Level.yaml}
+Sand: {template: templates/sand/Sand.yaml, position: [0, -2], scale: [18, 34]}
+Nest: {template: templates/sand/CircleHole.yaml, position: [-4, 7], scale: 1.2}
+Den: {template: templates/sand/CircleHole.yaml, position: [4, -6], scale: 1.2}
+Hero: {template: templates/characters/RedCell.yaml, position: [-4, 6.6]}
+Meal: {template: templates/characters/Microbe.yaml, position: [4, -6.4]}
 )";
 };
 
