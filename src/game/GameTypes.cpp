@@ -13,7 +13,9 @@ void RegisterGameTypes() {
     RegisterServicesTypes();
     RegisterTimerTypes();
     RegisterCoinsTypes();
+    RegisterLivesTypes();
     RegisterHeartsTypes();
+    RegisterEnergyTypes();
     RegisterTabsTypes();
     RegisterMenuTypes();
     RegisterWardrobeTypes();

@@ -13,6 +13,7 @@
 #include "game/meta/challenge/HardLevelData.h"
 #include "game/meta/chest/Chest.h"
 #include "game/meta/chest/ChestPopupController.h"
+#include "game/meta/hearts/HeartBar.h"
 #include "game/meta/menu/IconStandartLevel.h"
 #include "game/meta/menu/MenuPopupController.h"
 #include "game/meta/promo/CrossPromo.h"
@@ -95,13 +96,15 @@ TEST_F(MetaMenusTest, ThePathShowsTheLevelsToComeAboveAndThosePassedBelow) {
     }
 }
 
-TEST_F(MetaMenusTest, PlayWithoutHeartsNeitherFadesNorLoads) {
+TEST_F(MetaMenusTest, PlayWithoutHeartsOffersThemAndNeitherFadesNorLoads) {
     StartEmptyLevel();
-    SaveBoxLoader::Update([](SaveBox& save) { save.hearts = 0; });
     OpenMenu();
+    HeartBar& hearts = *UIManager::Get<MenuPopupController>()->HeartBar;
+    hearts.AddHeart(-hearts.HeartCount(), "spent");
     const std::string scene = GameManager::Get<LevelManager>()->CurrentScene;
     Tap("PlayButton");
     Player::Wait(2);
+    EXPECT_TRUE(IsVisible("AddHeart/View"));
     EXPECT_TRUE(UIManager::Get<MenuPopupController>()->Active);
     EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, scene);
 }

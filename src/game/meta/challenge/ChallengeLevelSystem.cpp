@@ -180,7 +180,7 @@ void BaseChallengeSelectorSystem::Replay(IconLevelChallenge& icon) {
 
 void BaseChallengeSelectorSystem::ShowAddHeartPopup() {
     mox::Jot::Log("BaseChallengeSelectorSystem ShowAddHeartPopup");
-    PlaySound("NoEnought");
+    HeartBar->OnClickAddHeartButton();
 }
 
 void BaseChallengeSelectorSystem::OfferCoins() {

@@ -1,25 +1,45 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/ui/Text.h"
+#include "game/meta/hearts/RefillBar.h"
 
 namespace gobble::game {
 
-/// Shows the saved hearts, and adds or takes them.
-class HeartBar final : public Component {
+/// The hearts that replaying, resetting or leaving a level costs. Every bar shows the same stored hearts.
+class HeartBar final : public RefillBar {
 public:
-    Ref<gobble::Text> TextHeartCount;
-    int HeartCountReward = 1;  // what one watched ad gives
+    static constexpr std::string_view SpendReason = "RePlayLevelIcon";
+    static constexpr std::string_view RewardReason = "ShowAddHeartPopup";
 
-    void Initialize() {}
-    void Show();
-    /// Never below none. The reason is logged.
-    void AddHeart(int count, std::string_view reason);
-    int HeartCount() const;
+    Ref<Text> TextTimer;
+    Ref<Text> TextHeartCount;
+    Ref<SceneObject> TextMAX;
+    int HeartCountReward = 5;
+    int HeartCountMax = 5;
+    Ref<SceneObject> ButtonAddHeart;
+    Ref<game::CountdownTimer> CountdownTimer;
+
+    HeartBar();
+
+    /// Each host calls this from its own initialisation.
+    void Initialize();
+    /// Negative to spend. `who` only names the caller.
+    void AddHeart(int count, std::string_view who);
+    int HeartCount() const { return Count(); }
+    bool IsAddButtonShown() const { return ButtonAddHeart && ButtonAddHeart->IsActive(); }
+
+    void OnClickAddHeartButton();
 
 private:
-    SCENE_FIELDS(HeartBar, TextHeartCount, HeartCountReward)
+    void ShowBelowMax(bool isBelowMax) override;
+    void ShowChange(int add, bool withAnim) override;
+    void CatchUp(const RefillCatchUp& catchUp) override;
+    Ref<Text> CountText() const override { return TextHeartCount; }
+    Ref<game::CountdownTimer> Countdown() const override { return CountdownTimer; }
+
+    int _timerDelayOneHeart = 30;  // seconds; the configuration replaces it
+
+    SCENE_FIELDS(HeartBar, TextTimer, TextHeartCount, TextMAX, HeartCountReward, HeartCountMax, ButtonAddHeart,
+                 CountdownTimer, _timerDelayOneHeart, OnClickAddHeartButton)
 };
 
 }  // namespace gobble::game

@@ -9,7 +9,6 @@
 #include "game/meta/tabs/SwitchSystem.h"
 #include "game/screens/LockTouchController.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/SoundControllers.h"
 #include "game/shell/UIManager.h"
 #include "moxwork/utils/Jot.h"
 
@@ -61,7 +60,7 @@ void MenuPopupController::OnClickButtonExit() {
 
 void MenuPopupController::ShowAddHeartPopup() {
     mox::Jot::Log("MenuPopupController ShowAddHeartPopup");
-    GameManager::Get<SoundController>()->Play("NoEnought");
+    HeartBar->OnClickAddHeartButton();
 }
 
 MenuPopupController& MenuPopupController::SetMainTab(MainMenuTabId tab, bool showInactiveTabs) {
