@@ -4,8 +4,7 @@
 
 #include "engine/motion/ParticleEffect.h"
 #include "engine/motion/Tween.h"
-#include "velora/ads/IAdsService.h"
-#include "velora/core/Velora.h"
+#include "game/services/RewardReadyTester.h"
 
 namespace gobble::game {
 namespace {
@@ -157,12 +156,9 @@ void KeyBar::AddKey(int count) {
 void Get3KeysSystem::Show(bool isShown, bool adMode) {
     IsAdMode = adMode;
     AdImage->SetActive(adMode);
-    _isTesting = isShown && adMode;
-    ButtonGet3Keys->SetActive(isShown && (!adMode || velora::Velora::Ads().IsRewardedAdReady()));
-}
-
-void Get3KeysSystem::OnFrame() {
-    if (_isTesting) ButtonGet3Keys->SetActive(velora::Velora::Ads().IsRewardedAdReady());
+    if (isShown && adMode) return RewardReadyTester->StartTest();
+    RewardReadyTester->StopTest();
+    ButtonGet3Keys->SetActive(isShown);
 }
 
 }  // namespace gobble::game

@@ -14,6 +14,8 @@ class ParticleEffect;
 
 namespace gobble::game {
 
+class RewardReadyTester;
+
 /// A chest of the chest screen. It holds coins or a hat, and opens with a key or, when none is left, for an ad.
 class Chest final : public Component {
 public:
@@ -102,6 +104,7 @@ private:
 /// The button that gives three more keys, free or for an ad. In ad mode it shows only while an ad is ready.
 class Get3KeysSystem final : public Component {
 public:
+    Ref<game::RewardReadyTester> RewardReadyTester;  // shows the button
     Ref<SceneObject> ButtonGet3Keys;
     Ref<SceneObject> AdImage;
     bool IsAdMode = false;
@@ -109,11 +112,7 @@ public:
     void Show(bool isShown, bool adMode);
 
 private:
-    void OnFrame() override;
-
-    bool _isTesting = false;  // follows whether a rewarded ad is ready
-
-    SCENE_FIELDS(Get3KeysSystem, ButtonGet3Keys, AdImage)
+    SCENE_FIELDS(Get3KeysSystem, RewardReadyTester, ButtonGet3Keys, AdImage)
 };
 
 }  // namespace gobble::game

@@ -11,6 +11,7 @@
 #include "game/meta/chest/Chest.h"
 #include "game/meta/chest/HatRewardPlace.h"
 #include "game/meta/coins/CashBarCanvas.h"
+#include "game/meta/coins/FlyingCoinsControllerCanvas.h"
 #include "game/screens/TransitionController.h"
 #include "game/services/AdPlacements.h"
 #include "game/shell/GameData.h"
@@ -26,6 +27,7 @@ namespace gobble::game {
 namespace {
 
 constexpr int kKeysPerRound = 3;
+constexpr int kFlyingCoins = 100;
 constexpr float kAfterOpenSeconds = 0.5f;
 constexpr float kCloseCoinsChestSeconds = 1;
 constexpr float kHideCoinImageSeconds = 0.25f;
@@ -168,8 +170,11 @@ void ChestPopupController::CreditCoins(Ref<Chest> chest) {
     const SaveBox save = SaveBoxLoader::Update([value](SaveBox& record) { record.coins += value; });
     chest->HideHatRewardImage();
     const Ref<game::CashBarCanvas> cashBar = CashBar;
-    CallAfter(kCoinsFlightDelaySeconds, [this, cashBar, coins = save.coins] {
-        PlaySound("GetPopupReward");
+    const Vec3 from = chest->GetTransform().Position() * Vec3(1, 1, 0);
+    CallAfter(kCoinsFlightDelaySeconds, [this, cashBar, from, coins = save.coins] {
+        UIManager::Get<FlyingCoinsControllerCanvas>()
+            ->SpawnCoins(kFlyingCoins, from, cashBar->GetCoinPosition() * Vec3(1, 1, 0))
+            .OnComplete([] { PlaySound("GetPopupReward"); });
         CallAfter(
             kBalanceDelaySeconds, [cashBar, coins] { cashBar->SetUpdateValueTo(static_cast<float>(coins)); },
             Clock::Real);

@@ -5,6 +5,7 @@
 #include "game/meta/chest/ChestPopupController.h"
 #include "game/meta/chest/HatRewardPlace.h"
 #include "game/meta/coins/CashBarCanvas.h"
+#include "game/services/RewardReadyTester.h"
 
 namespace gobble::game {
 

@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/meta/coins/AddCoinsPopupController.h"
 #include "game/meta/coins/CashBarCanvas.h"
+#include "game/meta/coins/FlyingCoinsControllerCanvas.h"
 #include "game/meta/wardrobe/IconPurchaseInk.h"
 #include "game/meta/wardrobe/ShopPurchaserPreset.h"
 #include "game/screens/LockTouchController.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr float kPopScale = 0.97f;
 constexpr float kPopSeconds = 0.5f;
 constexpr float kBalanceDelaySeconds = 0.5f;  // real time
-constexpr float kPurchaseShowSeconds = 1;     // real time: while the purchase is shown, the grid is locked
+constexpr int kFlyingCoins = 50;
 
 void PlaySound(std::string_view name) {
     GameManager::Get<SoundController>()->Play(name);
@@ -139,13 +140,14 @@ void BasePurchaseSystem::Buy(IconPurchaseInk& icon) {
     CallAfter(
         kBalanceDelaySeconds, [cashBar, coins = save.coins] { cashBar->SetUpdateValueTo(static_cast<float>(coins)); },
         Clock::Real);
-    CallAfter(
-        kPurchaseShowSeconds,
-        [touchLock] {
+    const Vec2 target = icon.GetCoinsTarget();
+    UIManager::Get<FlyingCoinsControllerCanvas>()
+        ->SpawnCoins(kFlyingCoins, cashBar->GetCoinPosition() * Vec3(1, 1, 0), Vec3(target, 0))
+        .OnComplete([touchLock] {
+            mox::Jot::Log("BasePurchaseSystem OnEventIconSelected OnComplete  PurchaserBuy");
             touchLock->Hide();
             PlaySound("GetPopupReward");
-        },
-        Clock::Real);
+        });
 }
 
 void BasePurchaseSystem::ChangeSelection(IconPurchaseInk& icon) {
