@@ -77,7 +77,9 @@ void Chest::Idle() {
     Picture->sprite = ClosedSprite;
     SetPlaying(EffectIdle, true);
     SetPlaying(EffectOpen, false);
-    Tween::Scale(Picture->GetTransform(), kIdleScale, kIdleHalfSeconds).Repeat(Tween::kForever, LoopMode::PingPong);
+    Tween::Scale(Picture->GetTransform(), kIdleScale, kIdleHalfSeconds)
+        .InRealTime()
+        .Repeat(Tween::kForever, LoopMode::PingPong);
 }
 
 void Chest::Open() {
@@ -87,7 +89,7 @@ void Chest::Open() {
     IsOpen = true;
     Picture->sprite = OpenSprite;
     Picture->GetTransform().SetLocalScale(0.8f);
-    Tween::Scale(Picture->GetTransform(), 1.0f, kLidSeconds).With(Ease::OutBack).Then(*this, [this] {
+    Tween::Scale(Picture->GetTransform(), 1.0f, kLidSeconds).With(Ease::OutBack).InRealTime().Then(*this, [this] {
         OnChestOpened();
     });
 }
@@ -96,7 +98,7 @@ void Chest::Close() {
     StopMotion();
     Picture->sprite = ClosedSprite;
     Picture->GetTransform().SetLocalScale(1.1f);
-    Tween::Scale(Picture->GetTransform(), 1.0f, kLidSeconds).With(Ease::OutBack);
+    Tween::Scale(Picture->GetTransform(), 1.0f, kLidSeconds).With(Ease::OutBack).InRealTime();
     StopEffects();
     SetAdMode(false);
 }
@@ -112,9 +114,11 @@ void Chest::ShowCoinsPopup() {
     label.GetObject().GetComponentInChildren<gobble::Text>()->text = fmt::format("+{}", CoinsRewardValue);
     label.SetLocalScale(0.0f);
     label.GetObject().SetActive(true);
-    Tween::MoveLocalY(label, _coinsPopupStartPosition.y + kPopupRise, kPopupRiseSeconds).With(Ease::OutSine);
-    Tween::Scale(label, 1.0f, kPopupScaleSeconds).With(Ease::OutSine).Then(*this, [this] {
-        Tween::Scale(*RewardCoinsPopup, 0.0f, kPopupScaleSeconds).With(Ease::OutSine).Then(*this, [this] {
+    Tween::MoveLocalY(label, _coinsPopupStartPosition.y + kPopupRise, kPopupRiseSeconds)
+        .With(Ease::OutSine)
+        .InRealTime();
+    Tween::Scale(label, 1.0f, kPopupScaleSeconds).With(Ease::OutSine).InRealTime().Then(*this, [this] {
+        Tween::Scale(*RewardCoinsPopup, 0.0f, kPopupScaleSeconds).With(Ease::OutSine).InRealTime().Then(*this, [this] {
             RewardCoinsPopup->GetObject().SetActive(false);
         });
     });

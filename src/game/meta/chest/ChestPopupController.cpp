@@ -154,16 +154,16 @@ void ChestPopupController::OnChestOpened(Chest& chest) {
         ButtonClose->SetActive(false);
         SystButtonGet3Keys->Show(false, true);
         TextTapOpen->SetActive(false);
-        CallAfter(kAfterOpenSeconds, [this, opened] { FlyHat(opened); });
+        After(kAfterOpenSeconds, [this, opened] { FlyHat(opened); });
         return;
     }
     chest.ShowCoinsPopup();
-    CallAfter(kAfterOpenSeconds, [this, opened] { CreditCoins(opened); });
-    CallAfter(kCloseCoinsChestSeconds, [this, opened] { CloseCoinsChest(opened); });
+    After(kAfterOpenSeconds, [this, opened] { CreditCoins(opened); });
+    After(kCloseCoinsChestSeconds, [this, opened] { CloseCoinsChest(opened); });
 }
 
 void ChestPopupController::CreditCoins(Ref<Chest> chest) {
-    CallAfter(kHideCoinImageSeconds, [chest] {
+    After(kHideCoinImageSeconds, [chest] {
         if (chest) chest->HideCoinsRewardImage();
     });
     const int value = chest->CoinsRewardValue;
@@ -171,13 +171,11 @@ void ChestPopupController::CreditCoins(Ref<Chest> chest) {
     chest->HideHatRewardImage();
     const Ref<game::CashBarCanvas> cashBar = CashBar;
     const Vec3 from = chest->GetTransform().Position() * Vec3(1, 1, 0);
-    CallAfter(kCoinsFlightDelaySeconds, [this, cashBar, from, coins = save.coins] {
+    After(kCoinsFlightDelaySeconds, [this, cashBar, from, coins = save.coins] {
         UIManager::Get<FlyingCoinsControllerCanvas>()
             ->SpawnCoins(kFlyingCoins, from, cashBar->GetCoinPosition() * Vec3(1, 1, 0))
             .OnComplete([] { PlaySound("GetPopupReward"); });
-        CallAfter(
-            kBalanceDelaySeconds, [cashBar, coins] { cashBar->SetUpdateValueTo(static_cast<float>(coins)); },
-            Clock::Real);
+        After(kBalanceDelaySeconds, [cashBar, coins] { cashBar->SetUpdateValueTo(static_cast<float>(coins)); });
     });
 }
 
@@ -192,7 +190,7 @@ void ChestPopupController::CloseCoinsChest(Ref<Chest> chest) {
         TextTapOpen->SetActive(false);
     } else if (KeyBar->KeysCount == 0) {
         SystButtonGet3Keys->Show(true, true);
-        CallAfter(kCloseButtonDelaySeconds, [this] { ButtonClose->SetActive(true); });
+        After(kCloseButtonDelaySeconds, [this] { ButtonClose->SetActive(true); });
     }
 }
 
@@ -201,29 +199,32 @@ void ChestPopupController::FlyHat(Ref<Chest> chest) {
     _hatFly = image.GetObject().Clone(image.GetTransform().Parent());
     chest->HatRewardImage->GetObject().SetActive(false);
     Transform& hat = _hatFly->GetTransform();
-    Tween::Scale(hat, kHatRiseScale, kHatRiseSeconds).With(Ease::InOutFlash);
+    Tween::Scale(hat, kHatRiseScale, kHatRiseSeconds).With(Ease::InOutFlash).InRealTime();
     PlaySound("TakeStars");
     const Vec3 risen = hat.LocalPosition() + Vec3(0, kHatRiseHeight, 0);
-    Tween::MoveLocal(hat, risen, kHatRiseSeconds).With(Ease::InFlash).Then(*this, [this, chest] {
-        CallAfter(kHatPauseSeconds, [this, chest] {
+    Tween::MoveLocal(hat, risen, kHatRiseSeconds).With(Ease::InFlash).InRealTime().Then(*this, [this, chest] {
+        After(kHatPauseSeconds, [this, chest] {
             chest->Close();
             if (!_hatFly) return;
             Transform& flying = _hatFly->GetTransform();
             Transform& target = HatRewardPlace->HatTarget->GetTransform();
-            Tween::Rotate(flying, target.Rotation(), kHatTurnSeconds).With(Ease::InOutFlash);
+            Tween::Rotate(flying, target.Rotation(), kHatTurnSeconds).With(Ease::InOutFlash).InRealTime();
             flying.SetParent(target.Parent());
-            Tween::Scale(flying, target.LocalScale(), kHatTravelSeconds).With(Ease::InOutFlash);
+            Tween::Scale(flying, target.LocalScale(), kHatTravelSeconds).With(Ease::InOutFlash).InRealTime();
             const Vec3 goal(target.LocalPosition().x, target.LocalPosition().y, flying.LocalPosition().z);
-            Tween::MoveLocal(flying, goal, kHatTravelSeconds).With(Ease::InOutFlash).Then(*this, [this, chest] {
-                HatRewardPlace->ShowAllEffects();
-                HatRewardPlace->ShowQuationMark(false);
-                CallAfter(kHatPopupDelaySeconds, [this, chest] {
-                    _hatPopupController->OnOver([this, chest](bool isClaimed) { OnHatPopupOver(chest, isClaimed); })
-                        .Show();
-                    _hatPopupController->ShowHatImage(_hatFly ? _hatFly->GetComponent<UiImage>()->sprite : nullptr,
-                                                      chest->HatName);
+            Tween::MoveLocal(flying, goal, kHatTravelSeconds)
+                .With(Ease::InOutFlash)
+                .InRealTime()
+                .Then(*this, [this, chest] {
+                    HatRewardPlace->ShowAllEffects();
+                    HatRewardPlace->ShowQuationMark(false);
+                    After(kHatPopupDelaySeconds, [this, chest] {
+                        _hatPopupController->OnOver([this, chest](bool isClaimed) { OnHatPopupOver(chest, isClaimed); })
+                            .Show();
+                        _hatPopupController->ShowHatImage(_hatFly ? _hatFly->GetComponent<UiImage>()->sprite : nullptr,
+                                                          chest->HatName);
+                    });
                 });
-            });
         });
     });
 }
@@ -250,9 +251,8 @@ void ChestPopupController::OnHatPopupOver(Ref<Chest> chest, bool isClaimed) {
         SystButtonGet3Keys->Show(true, !(isClaimed && !_configAdGet3Keys));
     }
     DestroyFlyingHat();
-    CallAfter(kCloseButtonDelaySeconds, [this, isClaimed, keysExist, allOpened] {
-        ButtonClose->SetActive(isClaimed || !keysExist || allOpened);
-    });
+    After(kCloseButtonDelaySeconds,
+          [this, isClaimed, keysExist, allOpened] { ButtonClose->SetActive(isClaimed || !keysExist || allOpened); });
 
     if (keysExist) return;
     if (_wardrobePreset->GetNonBoughtPurchaserExist()) {

@@ -54,6 +54,8 @@ private:
     bool AllChestsOpened() const;
     void DestroyFlyingHat();
     void ShowRewardedAd(RewardPlace place, Action onRewarded);
+    /// On real time, so that the screen also plays over a paused level.
+    void After(float seconds, Action action) { CallAfter(seconds, std::move(action), Clock::Real); }
 
     std::vector<Ref<Chest>> _chestList;
     std::optional<NonrecurringRandom> _nonrecurringRandom;

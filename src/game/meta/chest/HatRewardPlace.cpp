@@ -65,7 +65,7 @@ void HatRewardPlace::ShowHatImage(const Asset<Sprite>& hatImage) {
 
 void HatRewardPlace::ShowSilhouetteToEgg() {
     EggImage->GetObject().SetActive(true);
-    Tween::Fade(*EggImage, 1, kEggFadeSeconds);
+    Tween::Fade(*EggImage, 1, kEggFadeSeconds).InRealTime();
 }
 
 void GetHatPopupController::Show() {
@@ -93,7 +93,7 @@ void GetHatPopupController::OnButtonGetHatClick() {
     velora::IAdsService& ads = velora::Velora::Ads();
     if (!ads.IsRewardedAdReady()) return;
     ShowButtons(false);
-    CallAfter(kButtonsFallbackSeconds, [this] { ShowButtons(true); });
+    After(kButtonsFallbackSeconds, [this] { ShowButtons(true); });
     ads.ShowRewardedAd(
         RewardPlaceTo::String(RewardPlace::GetHatPopup), [this](bool isRewarded) { OnAdOver(isRewarded); },
         LevelContextOf(FairPathsLevelController::CurrentLevelNumber));
@@ -114,10 +114,10 @@ void GetHatPopupController::OnAdOver(bool isRewarded) {
     ShowButtons(false);
     SoundController& sounds = *GameManager::Get<SoundController>();
     sounds.Play("OpenLevelIcon");
-    CallAfter(kWowDelaySeconds, [] { GameManager::Get<SoundController>()->Play("Wow"); });
+    After(kWowDelaySeconds, [] { GameManager::Get<SoundController>()->Play("Wow"); });
     HatRewardPlace->ShowSilhouetteToEgg();
     HatRewardPlace->GetTransform().SetLocalPosition(kPopupPlacePosition);
-    CallAfter(kCelebrationSeconds, [this] {
+    After(kCelebrationSeconds, [this] {
         if (_callbackOnOver) _callbackOnOver(true);
     });
 }

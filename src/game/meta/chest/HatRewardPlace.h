@@ -66,6 +66,8 @@ public:
 private:
     void ShowButtons(bool isShown);
     void OnAdOver(bool isRewarded);
+    /// On real time, so that the popup also plays over a paused level.
+    void After(float seconds, Action action) { CallAfter(seconds, std::move(action), Clock::Real); }
 
     std::function<void(bool)> _callbackOnOver;
 
