@@ -10,6 +10,7 @@
 #include "game/characters/SoftCharacters.h"
 #include "game/level/LevelChange.h"
 #include "game/level/LevelManager.h"
+#include "game/meta/RewardedAds.h"
 #include "game/meta/challenge/HardLevelData.h"
 #include "game/meta/chest/Chest.h"
 #include "game/meta/chest/ChestPopupController.h"
@@ -226,6 +227,31 @@ TEST_F(MetaMenusTest, KeysLeftOverAddUpToNoMoreThanTheBarHolds) {
     chests.ShowInternal();
     EXPECT_EQ(keys.KeysCount, 3);
     EXPECT_FALSE(Scenes::FindObject("Chest1")->GetComponent<Chest>()->IsOpen);
+}
+
+TEST_F(MetaMenusTest, AChestRoundYieldsCoinsAndAClaimedHatThatIsWornAndRefillsTheKeysForFree) {
+    StartEmptyLevel();
+    RewardedAds& ads = RewardedAds::Install();
+    UIManager::Get<ChestPopupController>()->ShowInternal();
+    Player::Wait(1);
+    for (const std::string_view name : {"Chest1", "Chest2", "Chest3"}) {
+        Tap(name);
+        Player::Wait(3);
+    }
+    WaitUntilVisible("ClaimButton");
+    EXPECT_EQ(Stored("purchaser_CapHat"), "");  // the first hat of the list that is not owned
+    Tap("ClaimButton");
+    Player::Wait(4);
+    EXPECT_EQ(ads.placements, std::vector<std::string>{RewardPlaceTo::String(RewardPlace::GetHatPopup)});
+    EXPECT_EQ(Stored("purchaser_CapHat"), R"({ "PurchaseId": "CapHat", "HasSelected": "True", "HasBought": "True" })");
+    EXPECT_GT(SaveBoxLoader::Load().coins, 200);
+    EXPECT_FALSE(IsVisible("GetHat/View"));
+
+    WaitUntilVisible("Get3KeysButton");  // free after a claimed hat
+    Tap("Get3KeysButton");
+    EXPECT_EQ(UIManager::Get<ChestPopupController>()->KeyBar->KeysCount, 3);
+    EXPECT_EQ(ads.placements.size(), 1u);
+    EXPECT_FALSE(Scenes::FindObject("Chest4")->GetComponent<Chest>()->IsAdMode);
 }
 
 }  // namespace
