@@ -10,6 +10,7 @@ void RegisterGameTypes() {
     RegisterSandTypes();
     RegisterCharacterTypes();
     RegisterHazardTypes();
+    RegisterSolutionTypes();
     RegisterServicesTypes();
     RegisterTimerTypes();
     RegisterCoinsTypes();

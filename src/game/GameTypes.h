@@ -25,5 +25,6 @@ void RegisterChallengeTypes();
 void RegisterChestTypes();
 void RegisterCharacterTypes();
 void RegisterHazardTypes();
+void RegisterSolutionTypes();
 
 }  // namespace gobble::game
