@@ -10,14 +10,20 @@ void RegisterGameTypes() {
     RegisterSandTypes();
     RegisterCharacterTypes();
     RegisterHazardTypes();
+    RegisterSolutionTypes();
     RegisterServicesTypes();
     RegisterTimerTypes();
     RegisterCoinsTypes();
+    RegisterLivesTypes();
+    RegisterHeartsTypes();
+    RegisterEnergyTypes();
     RegisterTabsTypes();
     RegisterMenuTypes();
     RegisterWardrobeTypes();
     RegisterPromoTypes();
     RegisterDevtoolsTypes();
+    RegisterChallengeTypes();
+    RegisterChestTypes();
 }
 
 }  // namespace gobble::game

@@ -14,12 +14,18 @@ void RegisterSandTypes();
 void RegisterServicesTypes();
 void RegisterTimerTypes();
 void RegisterCoinsTypes();
+void RegisterLivesTypes();
+void RegisterHeartsTypes();
+void RegisterEnergyTypes();
 void RegisterTabsTypes();
 void RegisterMenuTypes();
 void RegisterWardrobeTypes();
 void RegisterPromoTypes();
+void RegisterChallengeTypes();
+void RegisterChestTypes();
 void RegisterCharacterTypes();
 void RegisterHazardTypes();
 void RegisterDevtoolsTypes();
+void RegisterSolutionTypes();
 
 }  // namespace gobble::game
