@@ -149,10 +149,16 @@ TEST_F(MainScreensTest, TheCursorTrailsTheMouse) {
 TEST_F(MainScreensTest, NoOrderOfTapsKeysAndOutcomesLeavesTheGameStuck) {
     gameConfig = R"("RateLevelNumber": 4, "AutoNextDelay": 1)";
     StartEmptyLevel();
-    const std::vector<std::string> waysOut = {"Settings/View/Panel/CloseButton", "ContinueButton", "LaterButton",
-                                              "NextButton"};
-    std::vector<std::string> buttons = {"PauseButton", "SettingsButton", "OptionsButton", "SkipButton",
-                                        "RestartButton"};
+    const std::vector<std::string> waysOut = {"Settings/View/Panel/CloseButton",
+                                              "CancelResetButton",
+                                              "CancelExitButton",
+                                              "ContinueButton",
+                                              "LaterButton",
+                                              "NextButton",
+                                              "PlayButton"};
+    std::vector<std::string> buttons = {"PauseButton",       "SettingsButton", "OptionsButton",      "SkipButton",
+                                        "RestartButton",     "ResetButton",    "ConfirmResetButton", "ExitButton",
+                                        "ConfirmExitButton", "Star5",          "RateButton",         "Sound/Switch"};
     buttons.insert(buttons.end(), waysOut.begin(), waysOut.end());
     const std::vector<Action> otherDoings = {[] { Player::Press(Key::R); }, [] { Player::Press(Key::W); },
                                              [] { Player::Press(Key::F); }, [] { Flow().FailLevel(); }};
