@@ -150,7 +150,7 @@ TEST_F(MainScreensTest, NoOrderOfTapsKeysAndOutcomesLeavesTheGameStuck) {
     gameConfig = R"("RateLevelNumber": 4, "AutoNextDelay": 1)";
     StartEmptyLevel();
     const std::vector<std::string> waysOut = {"Settings/View/Panel/CloseButton", "ContinueButton", "LaterButton",
-                                              "NextButton"};
+                                              "NextButton", "CloseTestAd"};
     std::vector<std::string> buttons = {"PauseButton", "SettingsButton", "OptionsButton", "SkipButton",
                                         "RestartButton"};
     buttons.insert(buttons.end(), waysOut.begin(), waysOut.end());
