@@ -193,7 +193,7 @@ void LocalApplovinMax::CountDown(int showId, int secondsLeft) {
         return;
     }
     _showing->isRewarded = false;  // earned once
-    _showing->view.SetText("Status", "Reward earned. You may close it now");
+    _showing->view.SetText("Status", "Reward earned");
     Events(_showing->format).OnRewardReceived.Raise(_showing->adUnit, {"coins", 1}, _showing->info);
 }
 
