@@ -24,7 +24,8 @@ void RewardReadyTester::Check() {
     } else if (Velora::Initialized()) {
         ShowHide(Velora::Ads().IsRewardedAdReady());
     }
-    _pending = Delay::Second(*this, DelaySecond, [this] { Check(); }, true);
+    _pending = Delay::Second(
+        *this, DelaySecond, [this] { Check(); }, true);
 }
 
 void RewardReadyTester::ShowHide(bool isShown) const {
