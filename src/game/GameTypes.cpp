@@ -10,9 +10,13 @@ void RegisterGameTypes() {
     RegisterSandTypes();
     RegisterCharacterTypes();
     RegisterHazardTypes();
+    RegisterSolutionTypes();
     RegisterServicesTypes();
     RegisterTimerTypes();
     RegisterCoinsTypes();
+    RegisterLivesTypes();
+    RegisterHeartsTypes();
+    RegisterEnergyTypes();
     RegisterTabsTypes();
     RegisterMenuTypes();
     RegisterWardrobeTypes();

@@ -14,11 +14,15 @@ void RegisterSandTypes();
 void RegisterServicesTypes();
 void RegisterTimerTypes();
 void RegisterCoinsTypes();
+void RegisterLivesTypes();
+void RegisterHeartsTypes();
+void RegisterEnergyTypes();
 void RegisterTabsTypes();
 void RegisterMenuTypes();
 void RegisterWardrobeTypes();
 void RegisterPromoTypes();
 void RegisterCharacterTypes();
 void RegisterHazardTypes();
+void RegisterSolutionTypes();
 
 }  // namespace gobble::game

@@ -10,6 +10,7 @@
 #include "game/level/FairPathsLevelController.h"
 #include "playtest/Player.h"
 #include "playtest/Session.h"
+#include "playtest/Solver.h"
 
 namespace gobble::playtest {
 namespace {
@@ -106,6 +107,7 @@ void PlayLine(const std::string& line) {
         {"until-level", UntilLevel},
         {"tap", Tap},
         {"drag", Drag},
+        {"solve", [](Words&) { DrawSolution(Player::kDragSpeed); }},
         {"key", PressKey},
         {"focus", Focus},
         {"clock", [](Words& words) { Time::ShiftWallClock(words.Number()); }},

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "playtest/LevelRuns.h"
 #include "playtest/Scenario.h"
 #include "playtest/Session.h"
 
@@ -30,9 +31,18 @@ int Run(int argc, char** argv) {
     script->add_option("FILE", file, "The scenario; - for standard input")->required();
     script->callback([&] { RunScript(options, file); });
 
+    std::vector<std::string> scenes;
+    int code = EXIT_SUCCESS;
+    CLI::App* solve = commandLine.add_subcommand("solve", "Draw each level's solution with a finger");
+    solve->add_option("SCENE", scenes, "The levels; none: every listed one");
+    solve->callback([&] { code = SolveLevels(options, scenes); });
+    CLI::App* idle = commandLine.add_subcommand("idle", "Touch nothing in each level for 30 seconds");
+    idle->add_option("SCENE", scenes, "The levels; none: every listed one");
+    idle->callback([&] { code = IdleLevels(options, scenes); });
+
     try {
         commandLine.parse(argc, argv);
-        return EXIT_SUCCESS;
+        return code;
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error) == 0 ? EXIT_SUCCESS : kBadUsage;
     } catch (const std::exception& error) {

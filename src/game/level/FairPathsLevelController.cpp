@@ -57,7 +57,8 @@ void FairPathsLevelController::OnFrame() {
     } else if (Input::WasKeyPressed(Key::W)) {
         GameManager::Get<LevelFlowController>()->CompleteLevel();
     } else if (Input::WasKeyPressed(Key::F)) {
-        UIManager::Get<FailController>()->SetData(0, /*tempShowTextFail=*/true).Show();
+        // Through the level flow, as a character's death goes, so that the failure also costs a life.
+        GameManager::Get<LevelFlowController>()->FailLevel();
     }
 }
 

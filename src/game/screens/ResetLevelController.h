@@ -1,19 +1,30 @@
 #pragma once
 
-#include "game/level/LevelChange.h"
+#include "game/meta/hearts/HeartBar.h"
 #include "game/screens/ScreenController.h"
 
 namespace gobble::game {
 
-/// Asks before the level is begun again.
+class AddHeartPopupController;
+
+/// Asks before the level is begun again, which costs a heart.
 class ResetLevelController final : public ScreenController {
 public:
-    void OnResetButtonClick() { LevelChange::ToLastScene(); }
+    bool Active = false;
+    Ref<game::HeartBar> HeartBar;
+
+    void Initialize() override;
+    void Show() override;
+    void Hide() override;
+
+    void OnResetButtonClick();
     void OnContinueButtonClick() { Hide(); }
     void OnCloseButtonClick() { Hide(); }
 
 private:
-    SCENE_FIELDS(ResetLevelController, OnResetButtonClick, OnContinueButtonClick, OnCloseButtonClick)
+    Ref<AddHeartPopupController> _addHeartPopup;
+
+    SCENE_FIELDS(ResetLevelController, Active, HeartBar, OnResetButtonClick, OnContinueButtonClick, OnCloseButtonClick)
 };
 
 }  // namespace gobble::game

@@ -1,7 +1,6 @@
 #include "game/services/RewardReadyTester.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/shell/Delay.h"
 #include "velora/ads/IAdsService.h"
 #include "velora/core/Velora.h"
 
@@ -10,22 +9,31 @@ namespace gobble::game {
 using velora::Velora;
 
 void RewardReadyTester::StartTest() {
-    Check();
+    _pending.Stop();
+    _pending = StartRoutine(Poll());
 }
 
 void RewardReadyTester::StopTest() {
     _pending.Stop();
 }
 
+bool RewardReadyTester::IsRewardReady() {
+    return Velora::Initialized() && Velora::Ads().IsRewardedAdReady();
+}
+
+Routine RewardReadyTester::Poll() {
+    while (true) {
+        Check();
+        co_await RealSeconds(DelaySecond);
+    }
+}
+
 void RewardReadyTester::Check() {
-    _pending.Stop();
     if (UseDebugCheck) {
         ShowHide(DebugRewardIsReady);
     } else if (Velora::Initialized()) {
         ShowHide(Velora::Ads().IsRewardedAdReady());
     }
-    _pending = Delay::Second(
-        *this, DelaySecond, [this] { Check(); }, true);
 }
 
 void RewardReadyTester::ShowHide(bool isShown) const {

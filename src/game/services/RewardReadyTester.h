@@ -19,7 +19,11 @@ public:
     /// The objects keep their state.
     void StopTest();
 
+    /// Whether the kit is up and has a rewarded ad to show.
+    static bool IsRewardReady();
+
 private:
+    Routine Poll();
     void Check();
     void ShowHide(bool isShown) const;
 

@@ -6,8 +6,7 @@
 namespace gobble::game {
 
 void RegisterServicesTypes() {
-    ComponentTypes::Register<AdWrapper>();
-    ComponentTypes::Register<RewardReadyTester>();
+    ComponentTypes::Register<AdWrapper, RewardReadyTester>();
 }
 
 }  // namespace gobble::game

@@ -108,29 +108,30 @@ TEST_F(AdWrapperTest, AReplacedCallbackIsNeverCalled) {
 }
 
 TEST_F(AdWrapperTest, TheReadinessTesterShowsItsObjectsWhileARewardedAdIsReady) {
+    SetSdkSettings(R"({"applovin": {"loadDelay": 3}})");
     StartEmptyLevel();
     LoadScene(R"(
-Tester: {RewardReadyTester: {ObjectsShowHide: [/WatchButton]}}
-WatchButton: {active: false}
+Tester: {RewardReadyTester: {ObjectsShowHide: [/ReadyMark]}}
+ReadyMark: {active: false}
 )");
     RewardReadyTester& tester = Get<RewardReadyTester>("Tester");
     tester.StartTest();
     tester.StartTest();
     WaitForAds();
     RunSeconds(1.1);
-    EXPECT_TRUE(Object("WatchButton").IsActive());
+    EXPECT_TRUE(Object("ReadyMark").IsActive());
 
     velora::Velora::Ads().ShowRewardedAd("reward_x", nullptr, std::nullopt);
     CloseTestAd();  // the next ad is still loading
     RunSeconds(0.5);
-    EXPECT_TRUE(Object("WatchButton").IsActive()) << "One check a second, not two";
+    EXPECT_TRUE(Object("ReadyMark").IsActive()) << "One check a second, not two";
     RunSeconds(0.6);
-    EXPECT_FALSE(Object("WatchButton").IsActive());
+    EXPECT_FALSE(Object("ReadyMark").IsActive());
 
     tester.StopTest();
     WaitForAds();
     RunSeconds(2);
-    EXPECT_FALSE(Object("WatchButton").IsActive());
+    EXPECT_FALSE(Object("ReadyMark").IsActive());
 }
 
 }  // namespace

@@ -4,20 +4,36 @@
 
 namespace gobble::game {
 
-/// Shows a balance of coins that its host hands it.
+/// Shows a balance of coins that its host hands it, counting toward a new one, and opens the offer of more.
 class CashBarCanvas final : public Component {
 public:
+    Event<> EventTapAddCoins;
+    Event<> EventClose;  // the offer of coins has reported back
     Ref<gobble::Text> Text;
+    Ref<Transform> CoinImage;  // where flying coins go
+    float animateSpeed = 6;    // of the count, per second; below 2 a frame, or it never settles
 
-    CashBarCanvas& SetValue(int value) {
-        Text->text = std::to_string(value);
-        return *this;
-    }
-    void SetUpdateValueTo(float value) { SetValue(RoundToInt(value)); }
+    /// At once, without counting.
+    CashBarCanvas& SetValue(int value);
     void Show(bool visible) { GetObject().SetActive(visible); }
 
+    float UpdateValueTo() const { return _currentValue; }
+    /// Counts the shown value toward this one.
+    void SetUpdateValueTo(float value);
+
+    Vec3 GetCoinPosition() const { return CoinImage->Position(); }
+
+    void OnClickAddCoinsButton();
+
 private:
-    SCENE_FIELDS(CashBarCanvas, Text)
+    void OnFrame() override;
+    void ShowValue();
+
+    float _currentValue = 0;
+    float _displayValue = 0;
+    bool _isAnimate = false;
+
+    SCENE_FIELDS(CashBarCanvas, EventTapAddCoins, EventClose, Text, CoinImage, animateSpeed, OnClickAddCoinsButton)
 };
 
 }  // namespace gobble::game

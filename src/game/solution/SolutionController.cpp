@@ -1,0 +1,121 @@
+#include "game/solution/SolutionController.h"
+
+#include "engine/core/Error.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/balls/BallController.h"
+#include "game/level/LevelControlManager.h"
+#include "game/level/LevelFlowController.h"
+#include "game/level/TutorialController.h"
+#include "game/sand/EraserController.h"
+#include "game/sand/GameplayController.h"
+#include "game/shell/Delay.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/ScrapeToSnackConfig.h"
+#include "game/solution/SolutionPlayer.h"
+#include "game/solution/TrackIndicator.h"
+#include "game/solution/TrackRecorder.h"
+
+namespace gobble::game {
+
+void SolutionController::OnValidate() const {
+    for (const TrackItem& track : _trackList) {
+        if (track.positions.empty()) throw DataError(fmt::format("the track '{}' has no points", track.name));
+    }
+}
+
+void SolutionController::Initialize() {
+    _trackIndicator = GetComponentInChildren<TrackIndicator>(Search::IncludeInactive);
+    _trackRecorder = GetComponentInChildren<TrackRecorder>(Search::IncludeInactive);
+    _solutionPlayer = GetComponentInChildren<SolutionPlayer>(Search::IncludeInactive);
+    _tutorialController = LevelControlManager::Get<TutorialController>();
+    _gamePlay = LevelControlManager::Get<GameplayController>();
+    _eraserController = LevelControlManager::Get<EraserController>();
+
+    if (_gamePlay) _trackLineWidth = 2 * _gamePlay->EraserHoleRadius();
+    if (!Engine::IsEditor()) Recording = false;
+
+    ScrapeToSnackConfig& config = GameConfig();
+    _minDistBetweenPoints = config.HintTrackDistance;
+    if (Autotest) config.SetAutotest(1);
+    if (LevelRepeate) config.SetRepeatLevel(true);
+    _autoTest = config.AutoTest > 0;
+    if (_autoTest) NeedShowSolution = true;
+}
+
+void SolutionController::Activate() {
+    if (Recording) {
+        StartRecordMode();
+    } else if (NeedShowSolution) {
+        StartPlayMode();
+    }
+}
+
+void SolutionController::StartRecordMode() {
+    if (const Ref<BallController> balls = LevelControlManager::Get<BallController>()) balls->SetLockDie();
+    _trackRecorder->Initialize(*this);
+    _trackIndicator->SetLineWidth(_trackLineWidth);
+}
+
+void SolutionController::StartPlayMode() {
+    if (_trackList.empty()) {
+        Delay::Second(*this, kNoTrackCompleteDelay, [] { GameManager::Get<LevelFlowController>()->CompleteLevel(); });
+        return;
+    }
+    _gamePlay->SolutionMode(true);
+    _solutionPlayer->Initialize(_trackList, *_trackIndicator);
+    _solutionPlayer
+        ->OnCallbackAllOver([this] {
+            _eraserController->Stop();
+            _gamePlay->SolutionMode(false);
+        })
+        .OnCallbacTrackOver([this] { _eraserController->Stop(); });
+    _solutionPlayer->SetAutoTest(_autoTest);
+    _solutionPlayer->SetMinDistBetweenPoints(_minDistBetweenPoints);
+    _solutionPlayer->ActionsOnActivate();
+    _solutionPlayer->Play();
+    if (_tutorialController) _tutorialController->Deactivate();
+}
+
+void SolutionController::RecordNewTrackPosition(Vec2 point) {
+    if (Recording && _trackRecorder) _trackRecorder->RecordNewPosition(point);
+}
+
+void SolutionController::RecordAndShowNextTrack() {
+    if (!Recording || !_trackRecorder || _trackRecorder->Stroke().empty()) return;
+    const std::optional<TrackItem> track = _trackRecorder->RecordNewTrack(_recordTrackIndex);
+    if (!track) return;
+    _trackIndicator->Clear();
+    _trackIndicator->ShowTrack(track->positions);
+    _trackRecorder->Clear();
+    ++_recordTrackIndex;
+    _hasRecorded = true;
+}
+
+std::string SolutionController::TracksAsScene() const {
+    std::string text = "    Solution:\n      SolutionController:\n        trackList:\n";
+    for (const TrackItem& track : _trackList) {
+        text += fmt::format("          - name: {}\n            startDelay: {}\n            positions: [", track.name,
+                            track.startDelay);
+        for (size_t i = 0; i < track.positions.size(); ++i) {
+            text += fmt::format("{}[{:.2f}, {:.2f}]", i == 0 ? "" : ", ", track.positions[i].x, track.positions[i].y);
+        }
+        text += "]\n";
+        const size_t actions = track.RigidbodyAction.size() + track.RotatorAction.size() +
+                               track.PositionChangeAction.size() + track.ActionStatus.size() +
+                               track.DestroyObject.size();
+        if (actions > 0)
+            text += fmt::format("            # and the {} actions that the level file gives it\n", actions);
+    }
+    return text;
+}
+
+// Recording changes only the scene in memory: the designer pastes what is printed here into the level's file.
+void SolutionController::OnDestroy() {
+    if (!Recording || !_hasRecorded) return;
+    fmt::print("# The solution recorded in {}, to go under its Level's children:\n{}", GetObject().GetScene().Name(),
+               TracksAsScene());
+    std::fflush(stdout);
+}
+
+}  // namespace gobble::game

@@ -1,0 +1,111 @@
+#include "engine/media/AudioSource.h"
+#include "engine/physics/RigidBody.h"
+#include "game/balls/Ball.h"
+#include "game/characters/BaseSoftCharacter.h"
+#include "game/hazards/Bee.h"
+#include "game/hazards/Enemy.h"
+#include "game/hazards/Fan.h"
+#include "game/hazards/HazardTest.h"
+#include "game/sand/EraserController.h"
+#include "game/shell/SoundControllers.h"
+
+namespace gobble::game {
+namespace {
+
+class CreatureTest : public HazardTest {
+protected:
+    static bool IsPlaying(std::string_view sound) {
+        return GameManager::Get<SoundController>()->GetSound(sound)->IsPlaying();
+    }
+};
+
+// The bees start off to the side of a tunnel that goes down and then slants to a red cell.
+TEST_F(CreatureTest, BeesFindTheirWayDownATunnelToARedCell) {
+    int killed = 0;
+    BaseSoftCharacter::EventDieFromBee.Subscribe([&killed](BaseSoftCharacter&) { ++killed; });
+    StartHazardLevel(SandBlock("Ground", {0, -8}, {20, 16}) + Place("Cell", "characters/RedCell", {4, -11}) +
+                     Place("First", "hazards/Bee", {-6, 3}) + Place("Second", "hazards/Bee", {-7, 4}));
+    EraserController& eraser = *LevelControlManager::Get<EraserController>();
+    eraser.CreateLongHole({-2, 0.5f}, {-2, -5}, 1, 20, false, false, false);
+    eraser.CreateLongHole({-2, -5}, {4, -11}, 1, 20, false, false, false);
+    ASSERT_TRUE(IsPlaying("Swarm"));
+    ASSERT_TRUE(RunUntil([&killed] { return killed > 0; }, 20));
+    EXPECT_TRUE(Find<BaseSoftCharacter>("Cell").IsDie());
+}
+
+TEST_F(CreatureTest, WithoutARedCellBeesHangStillAndTheSwarmFollowsPauseResumeAndTheLevel) {
+    StartHazardLevel(Place("Bee", "hazards/Bee", {0, 3}));
+    RunSeconds(1);
+    EXPECT_NEAR(Object("Bee").GetTransform().Position().y, 3, 0.01f);
+    EXPECT_TRUE(IsPlaying("Swarm"));
+    Flow().PauseLevel();
+    RunFrames(2);
+    EXPECT_FALSE(IsPlaying("Swarm"));
+    Flow().ResumeLevel();
+    RunFrames(2);
+    EXPECT_TRUE(IsPlaying("Swarm"));
+    Flow().RestartLevel();
+    ASSERT_TRUE(RunUntil([] { return !Exists("Bee"); }, 10));
+    EXPECT_FALSE(IsPlaying("Swarm"));
+}
+
+TEST_F(CreatureTest, AFanLiftsABallAndWhirrsOnlyWhileTheLevelRuns) {
+    StartHazardLevel(SandBlock("Ground", {0, -2}, {12, 4}) + Place("Blower", "hazards/Fan", {0, 0.45f}) +
+                     Place("Man", "balls/Man", {0, 2.2f}) + Place("Woman", "balls/Woman", {8, 0.75f}));
+    const float start = Object("Man").GetTransform().Position().y;
+    ASSERT_TRUE(IsPlaying("Fan"));
+    float highest = start;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        highest = std::max(highest, Object("Man").GetTransform().Position().y);
+    }
+    EXPECT_GT(highest, start + 1.5f);
+    Flow().PauseLevel();
+    RunFrames(2);
+    EXPECT_FALSE(IsPlaying("Fan"));
+    Flow().ResumeLevel();
+    RunFrames(2);
+    EXPECT_TRUE(IsPlaying("Fan"));
+    Flow().RestartLevel();
+    ASSERT_TRUE(RunUntil([] { return !Exists("Blower"); }, 10));
+    EXPECT_FALSE(IsPlaying("Fan"));
+}
+
+TEST_F(CreatureTest, ABallThatTouchesAnEnemyDiesAndALevelWithoutFansIsQuiet) {
+    int deaths = 0;
+    Ball::EventDieFromEnemy.Subscribe([&deaths](Ball&) { ++deaths; });
+    StartHazardLevel(SandBlock("Ground", {0, -2}, {12, 4}) + Place("Monster", "hazards/Enemy", {0, 0.7f}) +
+                     Place("Man", "balls/Man", {0, 3}) + Place("Woman", "balls/Woman", {8, 0.75f}));
+    ASSERT_TRUE(RunUntil([&deaths] { return deaths == 1; }, 3));
+    EXPECT_FALSE(Find<Ball>("Man").IsAlive);
+    EXPECT_FALSE(IsPlaying("Fan"));
+}
+
+// Nothing in a level starts these two; code that does gets a monster that hops at its target, or pushes toward it.
+TEST_F(CreatureTest, AJumperHopsAtItsTargetAndAMoverPushesTowardItsPointUpToItsSpeed) {
+    StartHazardLevel(
+        SandBlock("Ground", {0, -2}, {30, 4}) + Place("Hopper", "hazards/Enemy", {-6, 0.7f}, "Jumper: {}") +
+        Place("Goal", "hazards/Stone", {6, 0.6f}) +
+        Place("Chaser", "hazards/Enemy", {0, 6}, "RigidBody: {useGravity: false}, MoveToTargetSystem: {}"));
+    Jumper& jumper = Find<Jumper>("Hopper");
+    jumper.Initialize();
+    jumper.StartJump(Object("Goal").GetTransform());
+    MoveToTargetSystem& mover = Find<MoveToTargetSystem>("Chaser");
+    mover.Initialize();
+    mover.FollowThePoint({0, 12, 0});
+    float fastest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames(1);
+        fastest = std::max(fastest, glm::length(Find<RigidBody>("Chaser").Velocity()));
+    }
+    EXPECT_GT(Object("Hopper").GetTransform().Position().x, -4);
+    EXPECT_NEAR(Object("Chaser").GetTransform().Position().y, 12, 1.5f);
+    EXPECT_LT(fastest, 5 + 0.5f + 0.1f);  // one push above the limit at most
+
+    jumper.StopJump();
+    mover.StopMoveToTarget();
+    EXPECT_EQ(mover.CurrentMove(), MoveToTargetSystem::MoveType::Idle);
+}
+
+}  // namespace
+}  // namespace gobble::game

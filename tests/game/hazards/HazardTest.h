@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
+#include "game/GameTest.h"
+
+namespace gobble::game {
+
+/// Plays small levels of hazards in the whole game: the level template with whatever the test lays over its controller
+/// of balls, and the test's objects. The level's marks are 27 below and 40 above the middle.
+class HazardTest : public GameTest {
+protected:
+    void StartHazardLevel(const std::string& objects, std::string_view balls = "{}") {
+        StartLevelFromText(R"(
+Level:
+  template: templates/level/Level.yaml
+  children:
+    Balls: )" + std::string(balls) +
+                           "\n" + objects);
+    }
+
+    /// An object made from one of the hazard templates.
+    static std::string Place(std::string_view name, std::string_view templateName, Vec2 at,
+                             std::string_view more = "") {
+        return fmt::format("{}: {{template: templates/{}.yaml, position: [{}, {}]{}{}}}\n", name, templateName, at.x,
+                           at.y, more.empty() ? "" : ", ", more);
+    }
+    /// A block of sand, by its middle and size.
+    static std::string SandBlock(std::string_view name, Vec2 middle, Vec2 size) {
+        return fmt::format("{}: {{template: templates/sand/Sand.yaml, position: [{}, {}], scale: [{}, {}]}}\n", name,
+                           middle.x, middle.y, size.x, size.y);
+    }
+
+    static bool IsSand(Vec2 point) {
+        return !Physics::OverlapSphere({point, 0}, 0.05f, LayerMask::Of(Layers::IndexOf("Sand"))).empty();
+    }
+    static bool Exists(std::string_view name) {
+        return static_cast<bool>(Scenes::FindObject(name, Search::IncludeInactive));
+    }
+    template <class T>
+    static T& Find(std::string_view path) {
+        return *Scenes::FindObject(path, Search::IncludeInactive)->GetComponent<T>();
+    }
+};
+
+}  // namespace gobble::game

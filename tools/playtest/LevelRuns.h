@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playtest/Session.h"
+
+namespace gobble::playtest {
+
+/// `solve` and `idle`: plays each scene, or every listed level, in a launch of its own, and prints a line for each.
+/// Returns the exit code.
+int SolveLevels(const SessionOptions& options, std::vector<std::string> scenes);
+int IdleLevels(const SessionOptions& options, std::vector<std::string> scenes);
+
+}  // namespace gobble::playtest
