@@ -21,6 +21,8 @@ void RegisterGameTypes() {
     RegisterMenuTypes();
     RegisterWardrobeTypes();
     RegisterPromoTypes();
+    RegisterChallengeTypes();
+    RegisterChestTypes();
 }
 
 }  // namespace gobble::game

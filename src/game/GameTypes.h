@@ -21,6 +21,8 @@ void RegisterTabsTypes();
 void RegisterMenuTypes();
 void RegisterWardrobeTypes();
 void RegisterPromoTypes();
+void RegisterChallengeTypes();
+void RegisterChestTypes();
 void RegisterCharacterTypes();
 void RegisterHazardTypes();
 void RegisterSolutionTypes();

@@ -6,6 +6,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelFlowController.h"
 #include "game/level/LevelManager.h"
+#include "game/meta/challenge/ChallengeLevelFlow.h"
 #include "game/meta/timer/MetaLevelController.h"
 #include "game/meta/timer/MetaLevelInfoWidget.h"
 #include "game/sand/GameplayController.h"
@@ -92,6 +93,7 @@ void InGameController::OnRestartClicked() {
 }
 
 void InGameController::Skip() {
+    if (ChallengeLevelFlow::TrySkip()) return;
     const int index = SaveBoxLoader::Load().displayLevelIndex;
     velora::Velora::Analytics().TrackEvent(
         velora::LevelCompleteEvent(LevelContextOf(index + 1, "skip"), 0, std::nullopt));
