@@ -38,7 +38,8 @@ protected:
                                                   "ContinueButton",
                                                   "LaterButton",
                                                   "NextButton",
-                                                  "PlayButton"};
+                                                  "PlayButton",
+                                                  "CloseTestAd"};
         std::vector<std::string> buttons = {
             "PauseButton",        "SettingsButton", "OptionsButton",     "SkipButton", "RestartButton", "ResetButton",
             "ConfirmResetButton", "ExitButton",     "ConfirmExitButton", "Star5",      "RateButton",    "Sound/Switch"};
