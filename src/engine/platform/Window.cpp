@@ -84,7 +84,6 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Through GLX a machine without a usable driver ends the process with an X error; EGL fails with a message.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    setenv("EGL_LOG_LEVEL", "fatal", 0);  // our one line says what is missing
     // Asking SDL would only add the complaints of each desktop library it tries to the one line that matters.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !HasEnvironment("DISPLAY") && !HasEnvironment("WAYLAND_DISPLAY")) {
         throw std::runtime_error("Cannot reach a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
