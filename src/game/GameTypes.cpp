@@ -21,6 +21,7 @@ void RegisterGameTypes() {
     RegisterMenuTypes();
     RegisterWardrobeTypes();
     RegisterPromoTypes();
+    RegisterDevtoolsTypes();
     RegisterChallengeTypes();
     RegisterChestTypes();
 }

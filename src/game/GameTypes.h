@@ -25,6 +25,7 @@ void RegisterChallengeTypes();
 void RegisterChestTypes();
 void RegisterCharacterTypes();
 void RegisterHazardTypes();
+void RegisterDevtoolsTypes();
 void RegisterSolutionTypes();
 
 }  // namespace gobble::game

@@ -81,9 +81,14 @@ void InGameController::OnSkipButtonClicked() {
 void InGameController::OnButtonSettingsClicked() {
     Ref<ILevelController> gameplay = LevelControlManager::Get<GameplayController>();
     if (!gameplay) gameplay = LevelControlManager::Get<GameplayEraser2>();
-    gameplay->Deactivate();
+    if (gameplay) gameplay->Deactivate();
     UIManager::Get<DebriefingController>()->CancelWaitForNextLevel();
-    UIManager::Get<SettingsController>()->OnClose([gameplay] { gameplay->Activate(); }).Show();
+    // The level may have been left while the popup was open; its successor starts its own erasing.
+    UIManager::Get<SettingsController>()
+        ->OnClose([gameplay] {
+            if (gameplay) gameplay->Activate();
+        })
+        .Show();
 }
 
 void InGameController::OnRestartClicked() {
