@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "game/solution/TrackItem.h"
 
 namespace gobble {
 class RigidBody;
@@ -36,12 +37,12 @@ private:
 
 /// Holds or lets go of its body after a while. The guided solution may pause it, and a resume waits the whole delay
 /// again.
-class DelayToChangeBodyState final : public Component {
+class DelayToChangeBodyState final : public Component, public IPausableObject {
 public:
     enum class BodyState { Change, ToKinematic, ToDynamic };
 
-    void Pause();
-    void Resume();
+    void Pause() override;
+    void Resume() override;
 
 private:
     void OnStart() override;

@@ -91,6 +91,11 @@ void HintSystem::UpdateState() {
         Lock(false);
         if (TextFreeCount) TextFreeCount->text = std::to_string(_freeCount);
         ShowFaces(true, false, false);
+    } else if (GameConfig().HintWithoutAd != 0) {
+        // No ad is asked for, so none is waited for: a locked button could never be pressed.
+        _curButtonMode = ButtonMode::Ad;
+        Lock(false);
+        ShowFaces(false, false, false);
     } else {
         _curButtonMode = ButtonMode::Ad;
         Lock(true);

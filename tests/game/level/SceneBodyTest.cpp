@@ -34,7 +34,7 @@ Held: {RigidBody: {isKinematic: true}, SphereCollider: {}, InitWaiter: {}}
 
 TEST_F(SceneBodyTest, APausedFlipComesTheWholeDelayAfterTheResume) {
     LoadScene("Door: {RigidBody: {}, SphereCollider: {}, DelayToChangeBodyState: {delay: 1}}\n");
-    DelayToChangeBodyState& timer = Get<DelayToChangeBodyState>("Door");
+    IPausableObject& timer = Get<DelayToChangeBodyState>("Door");  // as a solution's action reaches it
     RunSeconds(0.8);
     timer.Pause();
     RunSeconds(1);

@@ -14,7 +14,7 @@ using Mode = HintSystem::ButtonMode;
 class HintAndSkipTest : public SolutionLevelTest {
 protected:
     void StartWithHints(int freeHints, bool isBought = false) {
-        gameConfig = fmt::format(R"("DefaultHintCount": {})", freeHints);
+        gameConfig += fmt::format(R"({}"DefaultHintCount": {})", gameConfig.empty() ? "" : ", ", freeHints);
         StartEngine();
         if (isBought) {
             LevelData& level = LevelDataLoader::LoadLevelByIndex(0);
@@ -56,6 +56,7 @@ TEST_F(HintAndSkipTest, ALevelWithoutASolutionHasNoHintButton) {
 }
 
 TEST_F(HintAndSkipTest, WithoutFreeHintsOrAnAdTheButtonIsLockedAndFaceless) {
+    SetSdkSettings(R"({"applovin": {"noFill": ["*"]}})");
     StartWithHints(0);
     RunSeconds(2);  // the ad poll has asked
     EXPECT_EQ(Hint().CurButtonMode(), Mode::Ad);
@@ -66,6 +67,17 @@ TEST_F(HintAndSkipTest, WithoutFreeHintsOrAnAdTheButtonIsLockedAndFaceless) {
     ClickHint();
     EXPECT_FALSE(SolutionController::NeedShowSolution);
     EXPECT_EQ(State(), LevelState::Play);
+}
+
+TEST_F(HintAndSkipTest, AHintThatNeedsNoAdReplaysWithoutFreeHints) {
+    gameConfig = R"("HintWithoutAd": 1)";
+    StartWithHints(0);
+    EXPECT_EQ(Hint().CurButtonMode(), Mode::Ad);
+    EXPECT_TRUE(IsOn(*Hint().SwitchButton));
+    Tap("HintButton");
+    ASSERT_TRUE(RunUntil([] { return Solution() && Solution()->Player()->Playing(); }, 30));
+    EXPECT_EQ(SaveBoxLoader::Load().freeHintCount, 0);
+    EXPECT_EQ(SaveBoxLoader::Load().solutionLainchedCount, 1);
 }
 
 TEST_F(HintAndSkipTest, ABoughtSolutionReplaysForNothing) {

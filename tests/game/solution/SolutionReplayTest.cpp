@@ -4,7 +4,9 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Time.h"
 #include "game/level/LevelData.h"
+#include "game/level/LevelManager.h"
 #include "game/screens/FailController.h"
+#include "game/shell/ScrapeToSnackConfig.h"
 #include "game/solution/HintSystem.h"
 #include "game/solution/SolutionLevel.h"
 #include "game/solution/TrackIndicator.h"
@@ -85,6 +87,16 @@ TEST_F(SolutionReplayTest, AutoTestPlaysEveryTrackWithoutAFingerAndWins) {
     ASSERT_TRUE(RunUntil([] { return Replay().Playing(); }, 5));
     ASSERT_TRUE(RunUntil([] { return Replay().CurrentTrackIndex() == 1; }, 5));
     ASSERT_TRUE(RunUntil(IsWon, 30));
+}
+
+TEST_F(SolutionReplayTest, ALevelsOwnSwitchesTurnAutoTestAndRepeatOnForTheRun) {
+    LaunchLevel(Level(std::string("[") + kTrack + "], Autotest: true, LevelRepeate: true"));
+    EXPECT_EQ(GameConfig().AutoTest, 1);
+    EXPECT_TRUE(GameConfig().RepeatLevel);
+    ASSERT_TRUE(RunUntil(IsWon, 30));
+    ASSERT_TRUE(RunUntil([] { return State() == LevelState::Complete; }, 10));
+    ASSERT_TRUE(RunUntil([] { return Solution() && Replay().Playing(); }, 30)) << "the level is played again";
+    EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, "TestLevel");
 }
 
 TEST_F(SolutionReplayTest, ALevelWithoutTracksCompletesByItselfInAutoTest) {
