@@ -21,6 +21,9 @@ void RegisterGameTypes() {
     RegisterMenuTypes();
     RegisterWardrobeTypes();
     RegisterPromoTypes();
+    RegisterDevtoolsTypes();
+    RegisterChallengeTypes();
+    RegisterChestTypes();
 }
 
 }  // namespace gobble::game

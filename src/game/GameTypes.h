@@ -21,8 +21,11 @@ void RegisterTabsTypes();
 void RegisterMenuTypes();
 void RegisterWardrobeTypes();
 void RegisterPromoTypes();
+void RegisterChallengeTypes();
+void RegisterChestTypes();
 void RegisterCharacterTypes();
 void RegisterHazardTypes();
+void RegisterDevtoolsTypes();
 void RegisterSolutionTypes();
 
 }  // namespace gobble::game

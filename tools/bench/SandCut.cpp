@@ -48,7 +48,7 @@ public:
         Add("Eye").AddComponent<Camera>()->GetTransform().SetLocalPosition({0, 0, -kCameraDistance});
         Add("Body").AddComponent<RigidBody>()->SetKinematic(true);  // a world without bodies is not stepped
         Engine::RunFrame(0);
-        RefreshCollider();
+        Refresh();
     }
 
     ~SandStage() {
@@ -61,17 +61,18 @@ public:
     void Erase(const Cut& cut) {
         _eraser->CreateLongHole(cut.begin, cut.end, kRadius, kSegments, /*withEffect=*/true, /*byUser=*/true,
                                 /*needSound=*/true);
-        RefreshCollider();
+        Refresh();
     }
 
 private:
     SceneObject& Add(std::string name) { return *SceneObject::Create(std::move(name), _root->GetTransform()); }
     SceneObject& Place(std::string_view file) { return *Scenes::Template(file).Clone(_root->GetTransform()); }
 
-    // The new shapes are built, and enter the world, only in a step.
-    void RefreshCollider() {
+    // The new shapes are built, and enter the world, only in a step. The walls that are drawn follow in the frame.
+    void Refresh() {
         _piece->UpdateEdgeCollider();
         Simulation::Get().Step();
+        _piece->UpdateVisibleWalls();
     }
 
     Ref<SceneObject> _root;
@@ -79,7 +80,7 @@ private:
     Ref<DestructibleTrunk> _piece;
 };
 
-/// One move of a finger, from the shape to the refreshed collider.
+/// One move of a finger, from the shape to the refreshed collider and walls, without waiting for the mask to be drawn.
 void SandCut(benchmark::State& state, IVec2 size) {
     const std::vector<Cut> cuts = FingerCuts();
     std::optional<SandStage> stage;

@@ -4,6 +4,7 @@
 #include "game/level/LevelContexts.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelData.h"
+#include "game/meta/challenge/ChallengeLevelFlow.h"
 #include "game/meta/timer/MetaLevelController.h"
 #include "game/screens/DebriefingController.h"
 #include "game/screens/FailController.h"
@@ -32,6 +33,7 @@ bool EndsTimedMetaLevel() {
 }  // namespace
 
 void LevelCompleteController::CompleteLevel() {
+    if (ChallengeLevelFlow::TryComplete()) return;
     SaveResults();
     if (GameConfig().AutoTest == 0) {
         CongratsAndShowPopUps();

@@ -41,7 +41,8 @@ void DestructibleTrunk::Initialize(float depth) {
     LayOutGrid();
 
     const auto art = std::ranges::find(sandArtData, CurrentArt, &SandArtData::artColor);
-    CreateVisuals(art == sandArtData.end() ? SandArtData() : *art);
+    _currentArtData = art == sandArtData.end() ? SandArtData() : *art;
+    CreateVisuals(_currentArtData);
     CreateBlocks();
 }
 
@@ -52,8 +53,8 @@ bool DestructibleTrunk::ExecuteClip(const IClip& clip, ClipType clipType) {
         return false;
     }
 
-    const IVec2 first = Truncate((bounds.lowerPoint - origin) / blockSize, IVec2(0), _resolution);
-    const IVec2 last = Truncate((bounds.upperPoint - origin) / blockSize, IVec2(-1), _resolution - 1);
+    const IVec2 first = Truncate((bounds.lowerPoint - origin) / blockSize, IVec2(0), Resolution());
+    const IVec2 last = Truncate((bounds.upperPoint - origin) / blockSize, IVec2(-1), Resolution() - 1);
     if (first.x > last.x || first.y > last.y || !TakeOutline(clip, origin)) return false;
 
     bool hasChanged = false;
@@ -97,9 +98,8 @@ bool DestructibleTrunk::UpdateEdgeMesh() {
 }
 
 void DestructibleTrunk::UpdateEdgeCollider() {
-    for (const int chunk : std::exchange(_staleChunks, {})) {
-        const IVec2 first = IVec2(chunk % ChunkColumns(), chunk / ChunkColumns()) * kChunkSide;
-        const IVec2 end = glm::min(first + kChunkSide, _resolution);
+    for (const int chunk : std::exchange(_staleColliderChunks, {})) {
+        const auto [first, end] = CellsOf(chunk);
         std::vector<Vec3> vertices;
         std::vector<int> triangles;
         for (int j = first.y; j < end.y; ++j) {
@@ -109,29 +109,65 @@ void DestructibleTrunk::UpdateEdgeCollider() {
     }
 }
 
+void DestructibleTrunk::UpdateVisibleWalls() {
+    if (_staleExposedChunks.empty()) return;
+    for (const int chunk : std::exchange(_staleExposedChunks, {})) {
+        const auto [first, end] = CellsOf(chunk);
+        _exposedWallChunks[chunk] = BuildExposedWalls(*this, _depth, first, end);
+    }
+
+    size_t vertexCount = 0;
+    size_t cornerCount = 0;
+    for (const Mesh& chunk : _exposedWallChunks) {
+        vertexCount += chunk.Vertices().size();
+        cornerCount += chunk.Triangles().size();
+    }
+    std::vector<Vec3> vertices;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<int> triangles;
+    vertices.reserve(vertexCount);
+    normals.reserve(vertexCount);
+    uvs.reserve(vertexCount);
+    triangles.reserve(cornerCount);
+    for (const Mesh& chunk : _exposedWallChunks) {
+        const int shift = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), chunk.Vertices().begin(), chunk.Vertices().end());
+        normals.insert(normals.end(), chunk.Normals().begin(), chunk.Normals().end());
+        uvs.insert(uvs.end(), chunk.Uvs().begin(), chunk.Uvs().end());
+        for (const int corner : chunk.Triangles()) triangles.push_back(shift + corner);
+    }
+    _exposedWalls->SetVertices(std::move(vertices));
+    _exposedWalls->SetNormals(std::move(normals));
+    _exposedWalls->SetUvs(std::move(uvs));
+    _exposedWalls->SetTriangles(std::move(triangles));
+}
+
 void DestructibleTrunk::OnValidate() const {
     if (!(blockSize <= kLargestBlock) || VectorEx::ToInteger(blockSize) <= 0) {
         throw ArgumentError("blockSize must be above 0 and at most 1000");
     }
 }
 
-void DestructibleTrunk::OnLateFrame() {
-    if (std::exchange(_areExposedWallsStale, false)) *_exposedWalls = BuildExposedWalls(*this, _depth);
-}
-
 void DestructibleTrunk::LayOutGrid() {
     Transform& transform = GetTransform();
-    _resolution = Truncate(transform.LocalScale(), IVec2(0), IVec2(kMostBlocksAcross));
+    const IVec2 resolution = Truncate(transform.LocalScale(), IVec2(0), IVec2(kMostBlocksAcross));
+    resolutionX = resolution.x;
+    resolutionY = resolution.y;
     // Half the counts, not half the size: only a block size of 1 leaves the piece centred where it stood.
-    transform.SetPosition({Vec2(transform.Position()) - Vec2(_resolution) / 2.0f, -_depth / 2});
+    transform.SetPosition({Vec2(transform.Position()) - Vec2(resolution) / 2.0f, -_depth / 2});
     transform.SetLocalScale(1);
+    width = static_cast<float>(resolutionX) * blockSize;
+    height = static_cast<float>(resolutionY) * blockSize;
+    blockSizeScaled = VectorEx::ToInteger(blockSize);
 }
 
 void DestructibleTrunk::CreateBlocks() {
-    const ClipperLib::cInt side = VectorEx::ToInteger(blockSize);
-    for (int j = 0; j < _resolution.y; ++j) {
-        for (int i = 0; i < _resolution.x; ++i) {
-            _blocks.emplace_back(IVec2(i, j), side, _depth);
+    const IVec2 chunks = (Resolution() + kChunkSide - 1) / kChunkSide;
+    _exposedWallChunks.resize(static_cast<size_t>(chunks.x) * chunks.y);
+    for (int j = 0; j < resolutionY; ++j) {
+        for (int i = 0; i < resolutionX; ++i) {
+            _blocks.emplace_back(IVec2(i, j), blockSizeScaled, _depth);
             MarkChanged({i, j});
         }
     }
@@ -187,13 +223,25 @@ bool DestructibleTrunk::ClipBlock(IVec2 cell, ClipType clipType) {
 }
 
 void DestructibleTrunk::MarkChanged(IVec2 cell) {
-    _staleChunks.insert(cell.y / kChunkSide * ChunkColumns() + cell.x / kChunkSide);
+    _staleColliderChunks.insert(ChunkOf(cell));
     _isEdgeMeshStale = true;
-    _areExposedWallsStale = true;
+    // Whether a neighbour's wall faces open air depends on this block, and so does the bend where two walls meet.
+    const IVec2 first = glm::max(cell - 1, IVec2(0));
+    const IVec2 last = glm::min(cell + 1, Resolution() - 1);
+    for (int j = first.y; j <= last.y; ++j) {
+        for (int i = first.x; i <= last.x; ++i) _staleExposedChunks.insert(ChunkOf({i, j}));
+    }
 }
 
-int DestructibleTrunk::ChunkColumns() const {
-    return (_resolution.x + kChunkSide - 1) / kChunkSide;
+int DestructibleTrunk::ChunkOf(IVec2 cell) const {
+    const int columns = (resolutionX + kChunkSide - 1) / kChunkSide;
+    return cell.y / kChunkSide * columns + cell.x / kChunkSide;
+}
+
+std::pair<IVec2, IVec2> DestructibleTrunk::CellsOf(int chunk) const {
+    const int columns = (resolutionX + kChunkSide - 1) / kChunkSide;
+    const IVec2 first = IVec2(chunk % columns, chunk / columns) * kChunkSide;
+    return {first, glm::min(first + kChunkSide, Resolution())};
 }
 
 }  // namespace gobble::game

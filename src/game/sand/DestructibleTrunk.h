@@ -40,14 +40,21 @@ public:
     std::vector<SandArtData> sandArtData;
     float blockSize = 0;
 
+    // Laid out by Initialize from the object's scale.
+    int resolutionX = 10;
+    int resolutionY = 10;
+    float width = 0;
+    float height = 0;
+    ClipperLib::cInt blockSizeScaled = 0;  // in integer units
+
     /// Leaves the object at the piece's lower left corner, on its face.
     void Initialize(float depth) override;
     bool ExecuteClip(const IClip& clip, ClipType clipType) override;
     const Mesh& GetMesh() override;
     Ref<MeshCollider> GetMeshCollider() const override { return _meshCollider; }
 
-    IVec2 Resolution() const { return _resolution; }
-    Vec2 Size() const { return Vec2(_resolution) * blockSize; }
+    IVec2 Resolution() const { return {resolutionX, resolutionY}; }
+    Vec2 Size() const { return {width, height}; }
     const DestructibleBlock& Block(IVec2 cell) const { return _blocks[IndexOf(cell)]; }
 
     /// Merges the walls of all blocks; true when they differ from the last merge. A cut does not pay for this: neither
@@ -55,11 +62,13 @@ public:
     bool UpdateEdgeMesh();
     /// Hands the collider the walls that have changed. Every physics step does this.
     void UpdateEdgeCollider();
+    /// Rebuilds the walls that are drawn where they have changed. Every frame does this, after its cuts.
+    void UpdateVisibleWalls();
 
 private:
     void OnValidate() const override;
     void OnPhysicsStep() override { UpdateEdgeCollider(); }
-    void OnLateFrame() override;
+    void OnLateFrame() override { UpdateVisibleWalls(); }
 
     void LayOutGrid();
     void CreateBlocks();
@@ -70,26 +79,30 @@ private:
     bool TakeOutline(const IClip& clip, Vec2 origin);
     bool ClipBlock(IVec2 cell, ClipType clipType);
     void MarkChanged(IVec2 cell);
-    int IndexOf(IVec2 cell) const { return cell.y * _resolution.x + cell.x; }
-    int ChunkColumns() const;
+    int IndexOf(IVec2 cell) const { return cell.y * resolutionX + cell.x; }
+    int ChunkOf(IVec2 cell) const;
+    /// The cells of a chunk: from the first one up to, not including, the end.
+    std::pair<IVec2, IVec2> CellsOf(int chunk) const;
 
     Asset<PhysicsMaterial> _sandPhysicMaterial;
     Asset<Material> _trimMaterial;  // the bevel along the edges, and their shadow on the backdrop
 
-    IVec2 _resolution{10};
     float _depth = 1;
     std::vector<DestructibleBlock> _blocks;  // row by row from the bottom
     Polygon _clipVertices;                   // the shape being applied, in the piece's own space
 
+    SandArtData _currentArtData;
     Ref<DestructibleTrunkFaceRenderer> _renderer;
     Ref<MeshCollider> _meshCollider;
-    std::set<int> _staleChunks;
+    std::set<int> _staleColliderChunks;  // what a flag for the whole collider would be, chunk by chunk
 
-    std::shared_ptr<Mesh> _edgeMesh;
+    std::shared_ptr<Mesh> _edgeMesh;  // every block's walls, merged only when asked for
     uint32_t _previousHash = 0;
     bool _isEdgeMeshStale = false;
-    std::shared_ptr<Mesh> _exposedWalls;
-    bool _areExposedWallsStale = false;
+
+    std::shared_ptr<Mesh> _exposedWalls;  // what is drawn of the walls, joined from its chunks
+    std::vector<Mesh> _exposedWallChunks;
+    std::set<int> _staleExposedChunks;
 
     SCENE_FIELDS(DestructibleTrunk, CurrentArt, sandArtData, _sandPhysicMaterial, blockSize, _trimMaterial)
 };

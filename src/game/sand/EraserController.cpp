@@ -2,6 +2,7 @@
 
 #include "game/level/LevelControlManager.h"
 #include "game/sand/EraserEffectSystem.h"
+#include "game/sand/GameplayController.h"
 #include "game/sand/WaveData.h"
 #include "game/solution/SolutionController.h"
 
@@ -10,6 +11,8 @@ namespace gobble::game {
 void EraserController::Initialize() {
     BaseEraser::Initialize();
     StopSound();
+    _gameplayController = LevelControlManager::Get<GameplayController>();
+    if (_gameplayController) SetHoleRadius(_gameplayController->EraserHoleRadius());
     _solutionController = LevelControlManager::Get<SolutionController>();
     _eraserEffectSystem = GetComponent<EraserEffectSystem>();
     if (_eraserEffectSystem) _eraserEffectSystem->Initialize();

@@ -5,6 +5,7 @@
 namespace gobble::game {
 
 class EraserEffectSystem;
+class GameplayController;
 class SolutionController;
 class WaveData;
 
@@ -40,6 +41,7 @@ private:
 
     int _currentEraseEffectStep = 0;
     Ref<EraserEffectSystem> _eraserEffectSystem;
+    Ref<GameplayController> _gameplayController;
     Ref<SolutionController> _solutionController;
 
     SCENE_FIELDS(EraserController, _needEraserEffect, _eraseEffectStep)

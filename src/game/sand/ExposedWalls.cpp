@@ -1,6 +1,7 @@
 #include "game/sand/ExposedWalls.h"
 
-#include <map>
+#include <algorithm>
+#include <cstdint>
 
 #include "game/sand/DestructibleTrunk.h"
 
@@ -17,6 +18,7 @@ constexpr float kSharpestRoundedTip = 0.5f;  // the cosine of the turn; a sharpe
 struct Wall {
     IntPoint from;
     IntPoint to;
+    IVec2 cell{0};  // of the block that it belongs to
 
     Vec2 Normal() const { return glm::normalize(Vec2(to.Y - from.Y, from.X - to.X)); }
 };
@@ -43,9 +45,10 @@ class WallFinder {
 public:
     explicit WallFinder(const DestructibleTrunk& piece) : _piece(piece) {}
 
-    std::vector<Wall> Find() && {
-        for (int j = 0; j < _piece.Resolution().y; ++j) {
-            for (int i = 0; i < _piece.Resolution().x; ++i) {
+    /// Those of the blocks from `first` up to `end`, row by row.
+    std::vector<Wall> Find(IVec2 first, IVec2 end) && {
+        for (int j = first.y; j < end.y; ++j) {
+            for (int i = first.x; i < end.x; ++i) {
                 ForEachWall(_piece.Block({i, j}), [&](const Wall& wall) { Add(wall, {i, j}); });
             }
         }
@@ -57,11 +60,11 @@ private:
         const IVec2 side = BorderSide(wall, _piece.Block(cell));
         const IVec2 beyond = cell + side;
         const bool hasNeighbour = side != IVec2(0) && glm::clamp(beyond, IVec2(0), _piece.Resolution() - 1) == beyond;
-        if (hasNeighbour) return AddUncovered(wall, side, _piece.Block(beyond));
-        if (wall.from != wall.to) _exposed.push_back(wall);
+        if (hasNeighbour) return AddUncovered(wall, cell, side, _piece.Block(beyond));
+        if (wall.from != wall.to) _exposed.push_back({wall.from, wall.to, cell});
     }
 
-    void AddUncovered(const Wall& wall, IVec2 side, const DestructibleBlock& neighbour) {
+    void AddUncovered(const Wall& wall, IVec2 cell, IVec2 side, const DestructibleBlock& neighbour) {
         const IVec2 along(-side.y, side.x);
         const auto distanceTo = [&](const IntPoint& point) {
             return (point.X - wall.from.X) * along.x + (point.Y - wall.from.Y) * along.y;
@@ -83,7 +86,7 @@ private:
         Coordinate reached = 0;
         for (const auto& [begin, end] : _covers) {
             if (begin > length) break;
-            if (begin - reached > kRounding) _exposed.push_back({pointAt(reached), pointAt(begin)});
+            if (begin - reached > kRounding) _exposed.push_back({pointAt(reached), pointAt(begin), cell});
             reached = std::max(reached, end);
         }
     }
@@ -110,29 +113,48 @@ void Join(Vec2& before, Vec2& after) {
 
 std::vector<EndNormals> SmoothNormals(const std::vector<Wall>& walls) {
     std::vector<EndNormals> normals;
-    std::multimap<Coordinate, size_t> unjoinedByStartX;
+    normals.reserve(walls.size());
+    // By the x where they start, and among equals in their order; a wall that is joined is taken out.
+    std::vector<std::pair<Coordinate, size_t>> unjoinedByStartX;
+    unjoinedByStartX.reserve(walls.size());
     for (const Wall& wall : walls) {
-        unjoinedByStartX.emplace(wall.from.X, normals.size());
+        unjoinedByStartX.emplace_back(wall.from.X, normals.size());
         normals.push_back({wall.Normal(), wall.Normal()});
     }
+    std::ranges::sort(unjoinedByStartX);
+    std::vector<bool> isJoined(walls.size());
     for (size_t i = 0; i < walls.size(); ++i) {
         const IntPoint& end = walls[i].to;
-        const auto last = unjoinedByStartX.upper_bound(end.X + kRounding);
-        const auto next = std::find_if(unjoinedByStartX.lower_bound(end.X - kRounding), last, [&](const auto& entry) {
-            return entry.second != i && std::abs(walls[entry.second].from.Y - end.Y) <= kRounding;
-        });
+        const auto last = std::ranges::upper_bound(unjoinedByStartX, std::pair(end.X + kRounding, SIZE_MAX));
+        const auto next = std::find_if(std::ranges::lower_bound(unjoinedByStartX, std::pair(end.X - kRounding, 0ul)),
+                                       last, [&](const auto& entry) {
+                                           return entry.second != i && !isJoined[entry.second] &&
+                                                  std::abs(walls[entry.second].from.Y - end.Y) <= kRounding;
+                                       });
         if (next == last) continue;
         Join(normals[i].to, normals[next->second].from);
-        unjoinedByStartX.erase(next);
+        isJoined[next->second] = true;
     }
     return normals;
 }
 
 }  // namespace
 
-Mesh BuildExposedWalls(const DestructibleTrunk& piece, float depth) {
-    const std::vector<Wall> walls = WallFinder(piece).Find();
-    const std::vector<EndNormals> endNormals = SmoothNormals(walls);
+Mesh BuildExposedWalls(const DestructibleTrunk& piece, float depth, IVec2 first, IVec2 end) {
+    const IVec2 around = glm::max(first - 1, IVec2(0));
+    const IVec2 aroundEnd = glm::min(end + 1, piece.Resolution());
+    std::vector<Wall> walls = WallFinder(piece).Find(around, aroundEnd);
+    std::vector<EndNormals> endNormals = SmoothNormals(walls);
+    const auto isOwn = [&](const Wall& wall) {
+        return glm::all(glm::greaterThanEqual(wall.cell, first)) && glm::all(glm::lessThan(wall.cell, end));
+    };
+    size_t kept = 0;
+    for (size_t i = 0; i < walls.size(); ++i) {
+        if (!isOwn(walls[i])) continue;
+        walls[kept] = walls[i];
+        endNormals[kept++] = endNormals[i];
+    }
+    walls.resize(kept);
 
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
@@ -145,10 +167,10 @@ Mesh BuildExposedWalls(const DestructibleTrunk& piece, float depth) {
         uvs.insert(uvs.end(), {Vec2(0, 0), Vec2(0, 1)});
     };
     for (size_t i = 0; i < walls.size(); ++i) {
-        const int first = static_cast<int>(vertices.size());
+        const int front = static_cast<int>(vertices.size());
         addEnd(walls[i].from, endNormals[i].from);
         addEnd(walls[i].to, endNormals[i].to);
-        triangles.insert(triangles.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
+        triangles.insert(triangles.end(), {front, front + 2, front + 1, front + 2, front + 3, front + 1});
     }
 
     Mesh mesh;

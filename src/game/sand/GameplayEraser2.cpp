@@ -13,6 +13,7 @@ namespace gobble::game {
 void GameplayEraser2::Initialize() {
     BaseEraser::Initialize();
     _view.TakeMainCamera();
+    SetHoleRadius(_eraserHoleRadius);
     _tutorialController = LevelControlManager::Get<TutorialController>();
     _hapticDelay = GameConfig().EraserHapticDelay;
 }

@@ -35,26 +35,36 @@ TouchLineOverlapCheck::TouchLineOverlapCheck(Vec2 begin, Vec2 end) {
 
 ClipBounds HoleShape::GetBounds() const {
     if (_vertices.empty()) return {};
-    return {glm::min(_previousTouchPoint, _currentTouchPoint) - _curHoleRadius,
-            glm::max(_previousTouchPoint, _currentTouchPoint) + _curHoleRadius};
+    switch (_touchPhase) {
+        case TouchPhase::Moved:
+            return {glm::min(_previousTouchPoint, _currentTouchPoint) - _curHoleRadius,
+                    glm::max(_previousTouchPoint, _currentTouchPoint) + _curHoleRadius};
+        case TouchPhase::Began: return {_currentTouchPoint - _curHoleRadius, _currentTouchPoint + _curHoleRadius};
+        default: return {};
+    }
 }
 
 bool HoleShape::CheckBlockOverlapping(Vec2 p, float size) const {
     if (_vertices.empty()) return false;
-    if (_touchLine) return _touchLine->GetDistance(p) - _curHoleRadius - size / _touchLine->dividend < 0;
-    const Vec2 gap = glm::abs(_currentTouchPoint - p) - _curHoleRadius - size / 2;
-    return gap.x < 0 && gap.y < 0;
+    switch (_touchPhase) {
+        case TouchPhase::Moved: return _touchLine->GetDistance(p) - _curHoleRadius - size / _touchLine->dividend < 0;
+        case TouchPhase::Began: {
+            const Vec2 gap = glm::abs(_currentTouchPoint - p) - _curHoleRadius - size / 2;
+            return gap.x < 0 && gap.y < 0;
+        }
+        default: return false;
+    }
 }
 
 void HoleShape::BuildCircle(Vec2 center, float radius, int segmentCount) {
-    Begin(center, center, radius);
+    Begin(TouchPhase::Began, _previousTouchPoint, center, radius);
     if (!IsUsableSegmentCount(segmentCount)) return;
     for (int i = 0; i < segmentCount; ++i) AddArcPoint(center, kDown - kFullTurn / segmentCount * i);
     Finish(Triangulate::Execute(_points));
 }
 
 void HoleShape::BuildCapsule(Vec2 begin, Vec2 end, float radius, int segmentCount) {
-    Begin(begin, end, radius);
+    Begin(TouchPhase::Moved, begin, end, radius);
     if (!IsUsableSegmentCount(segmentCount) || !(glm::distance(begin, end) > 0)) return;
     _touchLine.emplace(begin, end);
     const auto angleOf = [&](int i) { return _touchLine->angle + kRightOfHeading - kFullTurn / segmentCount * i; };
@@ -64,7 +74,7 @@ void HoleShape::BuildCapsule(Vec2 begin, Vec2 end, float radius, int segmentCoun
 }
 
 void HoleShape::BuildSector(Vec2 center, float radius, int segmentCount, float rotation, float parteAngle) {
-    Begin(center, center, radius);
+    Begin(TouchPhase::Began, _previousTouchPoint, center, radius);
     const float steps = std::trunc(segmentCount * parteAngle / kFullTurn);
     if (!IsUsableSegmentCount(steps)) return;
     AddPoint(center);
@@ -78,7 +88,7 @@ void HoleShape::BuildSector(Vec2 center, float radius, int segmentCount, float r
 }
 
 void HoleShape::BuildRectangle(Vec2 center, Vec2 size, float angle) {
-    Begin(center, center, std::max(size.x, size.y));
+    Begin(TouchPhase::Began, center, center, std::max(size.x, size.y));
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         AddPoint(Place(corner * size / 2.0f, center, angle));
     }
@@ -86,7 +96,7 @@ void HoleShape::BuildRectangle(Vec2 center, Vec2 size, float angle) {
 }
 
 void HoleShape::BuildTriangle(Vec2 center, Vec2 size, float angle) {
-    Begin(center, center, std::max(size.x, size.y));
+    Begin(TouchPhase::Began, center, center, std::max(size.x, size.y));
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(0, 1)}) {
         AddPoint(Place(corner * size / 2.0f, center, angle));
     }
@@ -98,7 +108,8 @@ Vec2 HoleShape::Place(Vec2 local, Vec2 center, float angle) {
     return center + Vec2(right.x * local.x - right.y * local.y, right.y * local.x + right.x * local.y);
 }
 
-void HoleShape::Begin(Vec2 previous, Vec2 current, float radius) {
+void HoleShape::Begin(TouchPhase phase, Vec2 previous, Vec2 current, float radius) {
+    _touchPhase = phase;
     _previousTouchPoint = previous;
     _currentTouchPoint = current;
     _curHoleRadius = radius;

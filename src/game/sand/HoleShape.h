@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/platform/Input.h"
 #include "engine/render/Mesh.h"
 #include "game/sand/IClip.h"
 
@@ -40,12 +41,19 @@ public:
     /// Where a point given relative to a turned shape lies in the world.
     static Vec2 Place(Vec2 local, Vec2 center, float angle);
 
+protected:
+    /// Before any shape is built.
+    void SetHoleRadius(float radius) { _curHoleRadius = radius; }
+
 private:
-    void Begin(Vec2 previous, Vec2 current, float radius);
+    void Begin(TouchPhase phase, Vec2 previous, Vec2 current, float radius);
     void AddPoint(Vec2 point, Vec3 normal = -kForward);
     void AddArcPoint(Vec2 center, float degrees);
     void Finish(std::vector<int> triangles);
 
+    // A capsule is the stroke of a moving finger and tests blocks against its line; every other shape is where a
+    // finger came down, and tests them against its box. Before the first shape, nothing is touched.
+    TouchPhase _touchPhase = TouchPhase::Ended;
     Vec2 _currentTouchPoint;
     Vec2 _previousTouchPoint;
     float _curHoleRadius = 0;

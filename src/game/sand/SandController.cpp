@@ -14,8 +14,9 @@ void SandController::Initialize() {
     _sandList = Scenes::FindAll<IDestructible>();
     for (const Ref<IDestructible>& piece : _sandList) piece->Initialize(SandDepth);
 
-    if (const Ref<Background> background = Scenes::Find<Background>()) {
-        Transform& backdrop = background->GetTransform();
+    _background = Scenes::Find<Background>();
+    if (_background) {
+        Transform& backdrop = _background->GetTransform();
         backdrop.SetPosition({Vec2(backdrop.Position()), SandDepth / 2});
     }
     _screenshotsController = GameManager::Get<ScreenshotsController>();

@@ -34,6 +34,7 @@ private:
     void CutHolesOf();
 
     std::vector<Ref<IDestructible>> _sandList;
+    Ref<Background> _background;
     Ref<EraserController> _eraserController;
     Ref<GameplayController> _gameplayController;
     Ref<ScreenshotsController> _screenshotsController;

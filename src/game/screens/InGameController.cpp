@@ -6,6 +6,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelFlowController.h"
 #include "game/level/LevelManager.h"
+#include "game/meta/challenge/ChallengeLevelFlow.h"
 #include "game/meta/timer/MetaLevelController.h"
 #include "game/meta/timer/MetaLevelInfoWidget.h"
 #include "game/sand/GameplayController.h"
@@ -80,9 +81,14 @@ void InGameController::OnSkipButtonClicked() {
 void InGameController::OnButtonSettingsClicked() {
     Ref<ILevelController> gameplay = LevelControlManager::Get<GameplayController>();
     if (!gameplay) gameplay = LevelControlManager::Get<GameplayEraser2>();
-    gameplay->Deactivate();
+    if (gameplay) gameplay->Deactivate();
     UIManager::Get<DebriefingController>()->CancelWaitForNextLevel();
-    UIManager::Get<SettingsController>()->OnClose([gameplay] { gameplay->Activate(); }).Show();
+    // The level may have been left while the popup was open; its successor starts its own erasing.
+    UIManager::Get<SettingsController>()
+        ->OnClose([gameplay] {
+            if (gameplay) gameplay->Activate();
+        })
+        .Show();
 }
 
 void InGameController::OnRestartClicked() {
@@ -92,6 +98,7 @@ void InGameController::OnRestartClicked() {
 }
 
 void InGameController::Skip() {
+    if (ChallengeLevelFlow::TrySkip()) return;
     const int index = SaveBoxLoader::Load().displayLevelIndex;
     velora::Velora::Analytics().TrackEvent(
         velora::LevelCompleteEvent(LevelContextOf(index + 1, "skip"), 0, std::nullopt));

@@ -2,6 +2,8 @@
 
 #include "game/level/FairPathsLevelController.h"
 #include "game/level/LevelContexts.h"
+#include "game/services/GameEvents.h"
+#include "game/shell/SaveBox.h"
 #include "velora/ads/IAdsService.h"
 #include "velora/core/Velora.h"
 
@@ -48,7 +50,11 @@ AdWrapper& AdWrapper::ShowReward(RewardPlace place) {
         RunOnce(_callbackRewardOver, false);
         return *this;
     }
-    const auto finish = [self = Ref(this)](bool success) {
+    const auto finish = [self = Ref(this), place](bool success) {
+        if (success) {
+            const int numLevel = SaveBoxLoader::Load().displayLevelIndex + 1;
+            Velora::Analytics().TrackEvent(ShowAdEvent(AdId::Reward, numLevel, EnumName(place)));
+        }
         if (self) RunOnce(self->_callbackRewardOver, success);
     };
     Velora::Ads().ShowRewardedAd(RewardPlaceTo::String(place), finish, CurrentLevel());

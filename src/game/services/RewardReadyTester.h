@@ -3,37 +3,33 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "velora/ads/IAdsService.h"
-#include "velora/core/Velora.h"
 
 namespace gobble::game {
 
-/// While it runs, its objects are shown exactly when a rewarded ad is ready.
+/// Shows its objects while a rewarded ad is ready, and hides them while none is, checking now and then.
 class RewardReadyTester final : public Component {
 public:
-    void StartTest() {
-        _isTesting = true;
-        Test();
-    }
-    void StopTest() { _isTesting = false; }
+    float DelaySecond = 1;  // real seconds between two checks
+    std::vector<Ref<SceneObject>> ObjectsShowHide;
+    bool UseDebugCheck = false;
+    bool DebugRewardIsReady = false;
 
-    static bool IsRewardReady() { return velora::Velora::Initialized() && velora::Velora::Ads().IsRewardedAdReady(); }
+    /// Checks now and from then on. Started twice, it still checks once at a time.
+    void StartTest();
+    /// The objects keep their state.
+    void StopTest();
+
+    /// Whether the kit is up and has a rewarded ad to show.
+    static bool IsRewardReady();
 
 private:
-    void OnFrame() override {
-        if (_isTesting) Test();
-    }
-    void Test() const {
-        const bool isReady = IsRewardReady();
-        for (const Ref<SceneObject>& object : _objects) {
-            if (object) object->SetActive(isReady);
-        }
-    }
+    Routine Poll();
+    void Check();
+    void ShowHide(bool isShown) const;
 
-    std::vector<Ref<SceneObject>> _objects;
-    bool _isTesting = false;
+    RoutineHandle _pending;
 
-    SCENE_FIELDS(RewardReadyTester, _objects)
+    SCENE_FIELDS(RewardReadyTester, DelaySecond, ObjectsShowHide, UseDebugCheck, DebugRewardIsReady)
 };
 
 }  // namespace gobble::game

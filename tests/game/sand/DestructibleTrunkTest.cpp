@@ -3,6 +3,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/sand/CRC32.h"
 #include "game/sand/DestructibleTrunkFaceRenderer.h"
+#include "game/sand/ExposedWalls.h"
 #include "game/sand/SandTest.h"
 
 namespace gobble::game {
@@ -88,6 +89,29 @@ TEST_F(DestructibleTrunkTest, PolygonsMaskAndColliderAgreeAfterThousandsOfShapes
             << local.x << ", " << local.y;
     }
     EXPECT_GT(std::min(sandy, open), 400);
+}
+
+TEST_F(DestructibleTrunkTest, WallsRebuiltWhereTheyChangedMatchWallsBuiltAfresh) {
+    LoadSand();
+    RandomStream random(11);
+    const auto corners = [](const Mesh& mesh) {
+        std::vector<std::array<float, 6>> found;
+        for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
+            const Vec3 at = mesh.Vertices()[i];
+            const Vec3 normal = mesh.Normals()[i];
+            found.push_back({at.x, at.y, at.z, normal.x, normal.y, normal.z});
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    for (int i = 0; i < 300; ++i) {
+        ApplyRandomShape(random);
+        if (i % 7 == 0) RunFrames(1);
+    }
+    RunFrames(1);
+    const Mesh afresh = BuildExposedWalls(Piece(), 0.9f, IVec2(0), Piece().Resolution());
+    ASSERT_GT(afresh.Vertices().size(), 1000u);
+    EXPECT_EQ(corners(*Get<MeshFilter>("EdgeVisual").GetMesh()), corners(afresh));
 }
 
 TEST_F(DestructibleTrunkTest, AWholeTurnLeavesNoBladeOfSandAlongItsSeam) {

@@ -29,6 +29,45 @@ protected:
     }
 
     static int Coins() { return SaveBoxLoader::Load().coins; }
+
+    /// Taps, presses and fails at random, and now and then closes what is open: a level must then be in play.
+    static void TapAtRandom() {
+        const std::vector<std::string> waysOut = {"Settings/View/Panel/CloseButton",
+                                                  "CancelResetButton",
+                                                  "CancelExitButton",
+                                                  "ContinueButton",
+                                                  "LaterButton",
+                                                  "NextButton",
+                                                  "PlayButton",
+                                                  "CloseTestAd"};
+        std::vector<std::string> buttons = {
+            "PauseButton",        "SettingsButton", "OptionsButton",     "SkipButton", "RestartButton", "ResetButton",
+            "ConfirmResetButton", "ExitButton",     "ConfirmExitButton", "Star5",      "RateButton",    "Sound/Switch"};
+        buttons.insert(buttons.end(), waysOut.begin(), waysOut.end());
+        const std::vector<Action> otherDoings = {[] { Player::Press(Key::R); }, [] { Player::Press(Key::W); },
+                                                 [] { Player::Press(Key::F); }, [] { Flow().FailLevel(); }};
+        const auto tapIfVisible = [](const std::string& path) {
+            if (IsVisible(path)) Tap(path);
+        };
+
+        RandomStream random(7);
+        const auto pick = [&](const auto& items) { return items[random.Range(0, static_cast<int>(items.size()))]; };
+        for (int round = 0; round < 60; ++round) {
+            for (int step = 0; step < 25; ++step) {
+                if (random.Range(0, 8) == 0) pick(otherDoings)();
+                tapIfVisible(pick(buttons));
+                RunFrames(random.Range(0, 12));
+            }
+            for (int second = 0; second < 8; ++second) {
+                std::ranges::for_each(waysOut, tapIfVisible);
+                RunSeconds(1);
+            }
+            EXPECT_TRUE(Player::IsLevelInPlay() && CanErase()) << "round " << round;
+            EXPECT_TRUE(Time::Scale() == 1 && IsVisible("RestartButton")) << "round " << round;
+            EXPECT_EQ(FairPathsLevelController::CurrentLevelNumber, SaveBoxLoader::Load().displayLevelIndex + 1);
+            if (testing::Test::HasFailure()) return;
+        }
+    }
 };
 
 TEST_F(MainScreensTest, TheSwitchesActAtOnceAndHoldAtTheNextLaunch) {
@@ -149,33 +188,13 @@ TEST_F(MainScreensTest, TheCursorTrailsTheMouse) {
 TEST_F(MainScreensTest, NoOrderOfTapsKeysAndOutcomesLeavesTheGameStuck) {
     gameConfig = R"("RateLevelNumber": 4, "AutoNextDelay": 1)";
     StartEmptyLevel();
-    const std::vector<std::string> waysOut = {"Settings/View/Panel/CloseButton", "ContinueButton", "LaterButton",
-                                              "NextButton"};
-    std::vector<std::string> buttons = {"PauseButton", "SettingsButton", "OptionsButton", "SkipButton",
-                                        "RestartButton"};
-    buttons.insert(buttons.end(), waysOut.begin(), waysOut.end());
-    const std::vector<Action> otherDoings = {[] { Player::Press(Key::R); }, [] { Player::Press(Key::W); },
-                                             [] { Player::Press(Key::F); }, [] { Flow().FailLevel(); }};
-    const auto tapIfVisible = [](const std::string& path) {
-        if (IsVisible(path)) Tap(path);
-    };
+    TapAtRandom();
+}
 
-    RandomStream random(7);
-    const auto pick = [&](const auto& items) { return items[random.Range(0, static_cast<int>(items.size()))]; };
-    for (int round = 0; round < 60; ++round) {
-        for (int step = 0; step < 25; ++step) {
-            if (random.Range(0, 8) == 0) pick(otherDoings)();
-            tapIfVisible(pick(buttons));
-            RunFrames(random.Range(0, 12));
-        }
-        for (int second = 0; second < 8; ++second) {
-            std::ranges::for_each(waysOut, tapIfVisible);
-            RunSeconds(1);
-        }
-        ASSERT_TRUE(Player::IsLevelInPlay() && CanErase()) << "round " << round;
-        ASSERT_TRUE(Time::Scale() == 1 && IsVisible("RestartButton")) << "round " << round;
-        ASSERT_EQ(FairPathsLevelController::CurrentLevelNumber, SaveBoxLoader::Load().displayLevelIndex + 1);
-    }
+TEST_F(MainScreensTest, NoOrderOfTapsLeavesTheRealLevelsStuck) {
+    gameConfig = R"("RateLevelNumber": 4, "AutoNextDelay": 1)";
+    StartGame();
+    TapAtRandom();
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST_F(HintAndSkipTest, ALevelWithoutASolutionHasNoHintButton) {
 }
 
 TEST_F(HintAndSkipTest, WithoutFreeHintsOrAnAdTheButtonIsLockedAndFaceless) {
+    SetSdkSettings(R"({"applovin": {"noFill": ["*"]}})");
     StartWithHints(0);
     RunSeconds(2);  // the ad poll has asked
     EXPECT_EQ(Hint().CurButtonMode(), Mode::Ad);

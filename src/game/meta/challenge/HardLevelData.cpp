@@ -1,5 +1,7 @@
 #include "game/meta/challenge/HardLevelData.h"
 
+#include "game/level/LevelManager.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/StoredRecord.h"
 
 namespace gobble::game {
@@ -32,5 +34,30 @@ void ChallengeDataLoader<Set>::PreloadData(int count) {
 
 template class ChallengeDataLoader<ChallengeId::HardLevel>;
 template class ChallengeDataLoader<ChallengeId::EpicLevel>;
+
+HardLevelData& ChallengeDataLoaderWrapper::LoadByChallengeId(int index, ChallengeId id) {
+    return id == ChallengeId::EpicLevel ? EpicLevelDataLoader::Load(index) : HardLevelDataLoader::Load(index);
+}
+
+void ChallengeDataLoaderWrapper::SaveByChallengeId(const HardLevelData& record, ChallengeId id) {
+    if (id == ChallengeId::EpicLevel) {
+        EpicLevelDataLoader::Save(record);
+    } else {
+        HardLevelDataLoader::Save(record);
+    }
+}
+
+HardLevelData& ChallengeDataLoaderWrapper::LoadByGameMode(int index) {
+    return LoadByChallengeId(index, LevelLaunched.value().ChallengeId);
+}
+
+void ChallengeDataLoaderWrapper::SaveByGameMode(const HardLevelData& record) {
+    SaveByChallengeId(record, LevelLaunched.value().ChallengeId);
+}
+
+bool ChallengeDataLoaderWrapper::IsChallengeInPlay() {
+    const Ref<LevelManager> levels = GameManager::Get<LevelManager>();
+    return LevelLaunched && levels && levels->CurrentScene == LevelLaunched->name;
+}
 
 }  // namespace gobble::game

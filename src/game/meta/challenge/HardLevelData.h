@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
-#include "game/shell/SaveBox.h"
+#include "game/shell/ScrapeToSnackConfig.h"
 
 namespace gobble::game {
 
@@ -39,5 +40,21 @@ private:
 
 using HardLevelDataLoader = ChallengeDataLoader<ChallengeId::HardLevel>;
 using EpicLevelDataLoader = ChallengeDataLoader<ChallengeId::EpicLevel>;
+
+/// Chooses the set of challenges, and remembers the challenge level that was handed over for play.
+class ChallengeDataLoaderWrapper {
+public:
+    /// Empty while a main level is played.
+    static inline std::optional<ChallengeLevelData> LevelLaunched;
+
+    static HardLevelData& LoadByChallengeId(int index, ChallengeId id);
+    static void SaveByChallengeId(const HardLevelData& record, ChallengeId id);
+    /// Of the set of the level launched last.
+    static HardLevelData& LoadByGameMode(int index);
+    static void SaveByGameMode(const HardLevelData& record);
+
+    /// Whether the level in play is the challenge that was launched, rather than a main level.
+    static bool IsChallengeInPlay();
+};
 
 }  // namespace gobble::game

@@ -1,3 +1,4 @@
+#include "engine/media/VideoPlayer.h"
 #include "engine/scene/ComponentTypes.h"
 #include "game/GameTypes.h"
 #include "game/meta/promo/CrossPromo.h"
@@ -5,7 +6,7 @@
 namespace gobble::game {
 
 void RegisterPromoTypes() {
-    ComponentTypes::Register<CrossPromo>();
+    ComponentTypes::Register<CrossPromo, VideoPlayerController>();
 }
 
 }  // namespace gobble::game

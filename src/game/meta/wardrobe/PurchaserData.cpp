@@ -23,8 +23,12 @@ PurchaserData& PurchaserDataLoader::Load(PurchaseId id) {
 }
 
 void PurchaserDataLoader::Save(const PurchaserData& record) {
-    WriteStoredRecord(KeyOf(record.PurchaseId), record);
+    Stage(record);
     Preferences::Save();
+}
+
+void PurchaserDataLoader::Stage(const PurchaserData& record) {
+    WriteStoredRecord(KeyOf(record.PurchaseId), record);
 }
 
 void PurchaserDataLoader::PreloadData() {

@@ -42,6 +42,8 @@ class PurchaserDataLoader {
 public:
     static PurchaserData& Load(PurchaseId id);
     static void Save(const PurchaserData& record);
+    /// Reaches the disk with the next save of the preferences.
+    static void Stage(const PurchaserData& record);
     static void PreloadData();
 };
 
