@@ -4,13 +4,26 @@
 
 #include "game/shell/Controllers.h"
 
+namespace gobble {
+class Camera;
+}
+
 namespace gobble::game {
 
-/// The root of a level's camera rig, which also carries the marks below and above the playing field.
+class BallController;
+class Shaker;
+
+/// The root of a level's camera rig: sets the camera's distance for the screen, lets it follow a target up and down,
+/// and carries the marks below and above the playing field.
 class CameraController final : public Component, public ILevelController {
 public:
-    void Initialize() override {}
-    void Activate() override {}
+    static constexpr float kHighestCamera = 100;
+
+    bool Active = false;
+    Ref<gobble::Camera> Camera;
+
+    void Initialize() override;
+    void Activate() override;
     void Deactivate() override {}
 
     /// The lower mark, then the upper.
@@ -18,11 +31,27 @@ public:
         return {_downLevelOutTarget, _upLevelOutTarget};
     }
 
+    void Shake();
+
 private:
+    void OnFrame() override;
+    Vec3 TargetPosition() const;
+
+    float _speedCam = 0.5f;  // the share of the distance covered in a second
+    Ref<Transform> _targetFollowing;
+    bool _isTopBallTarget = false;
     Ref<Transform> _downLevelOutTarget;
     Ref<Transform> _upLevelOutTarget;
+    float _minCamDownPosition = -17;
 
-    SCENE_FIELDS(CameraController, _downLevelOutTarget, _upLevelOutTarget)
+    Ref<game::Shaker> _shaker;
+    Vec3 _offset{0};
+    Vec3 _targetPos{0};
+    bool _followingMode = false;
+    Ref<BallController> _ballController;
+
+    SCENE_FIELDS(CameraController, _speedCam, _targetFollowing, _isTopBallTarget, _downLevelOutTarget,
+                 _upLevelOutTarget, _minCamDownPosition)
 };
 
 }  // namespace gobble::game

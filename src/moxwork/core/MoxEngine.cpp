@@ -132,8 +132,10 @@ IFamily<>* MoxEngine::FindFamily(std::type_index aNodeType) {
 IFamily<>& MoxEngine::AddFamily(std::type_index aNodeType, std::unique_ptr<IFamily<>> aFamily) {
     IFamily<>& family = *aFamily;
     State().families.push_back({aNodeType, std::move(aFamily)});
-    for (const Registration& listing : State().entities) {
-        if (listing.entity) family.EntityAdded(*listing.entity);
+    // By index and with the count read once: a handler of the new list may register more entities.
+    const std::size_t count = State().entities.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const Ref<MoxEntity> entity = State().entities[i].entity) family.EntityAdded(*entity);
     }
     return family;
 }

@@ -34,7 +34,7 @@ public:
         const auto nodes = _nodes;
         if (!nodes) return;
         for (int i = nodes->Count() - 1; i >= 0; --i) {
-            std::apply([this](Ref<Types>... components) { UpdateNode(components...); }, (*nodes)[i]->Components);
+            std::apply([this](Ref<Types>... components) { UpdateNode(components...); }, (*nodes)[i]->Components());
         }
     }
 

@@ -52,7 +52,7 @@ public:
     template <class T>
     static std::shared_ptr<MoxJSONObject> Serialize(const T& aRecord) {
         auto object = std::make_shared<MoxJSONObject>();
-        ForEachMappedField(aRecord, [&](std::string_view key, const auto& value) { object->Set(key, ToNode(value)); });
+        ForEachMappedField(aRecord, [&](std::string_view key, const auto& value) { Write(*object, key, value); });
         return object;
     }
 
@@ -97,6 +97,36 @@ private:
     }
 
     static MoxJSONNode ToNode(LayerMask aMask);
+
+    // A single value is assigned through the lookup of its key, so a second field of the same key rewrites the text
+    // of the first one's node; a list replaces the entry.
+    template <class V>
+    static void Write(MoxJSONObject& aObject, std::string_view aKey, const V& aValue) {
+        Assign(*aObject.Get(aKey), aValue);
+    }
+
+    template <class V>
+    static void Write(MoxJSONObject& aObject, std::string_view aKey, const std::vector<V>& aValues) {
+        aObject.Set(aKey, ToNode(aValues));
+    }
+
+    static void Write(MoxJSONObject& aObject, std::string_view aKey, LayerMask aMask) {
+        aObject.Set(aKey, ToNode(aMask));
+    }
+
+    static void Assign(MoxJSONItem& aNode, const std::string& aValue) { aNode.SetValue(aValue); }
+    static void Assign(MoxJSONItem& aNode, int aValue) { aNode.SetAsInt(aValue); }
+    static void Assign(MoxJSONItem& aNode, float aValue) { aNode.SetAsFloat(aValue); }
+    static void Assign(MoxJSONItem& aNode, bool aValue) { aNode.SetAsBool(aValue); }
+    static void Assign(MoxJSONItem& aNode, const Vec2& aValue) { aNode.SetAsVector2(aValue); }
+    static void Assign(MoxJSONItem& aNode, const Vec3& aValue) { aNode.SetAsVector3(aValue); }
+    static void Assign(MoxJSONItem& aNode, const Quat& aValue) { aNode.SetAsQuaternion(aValue); }
+    static void Assign(MoxJSONItem& aNode, const Color& aValue) { aNode.SetAsColor(aValue); }
+
+    template <NamedEnum E>
+    static void Assign(MoxJSONItem& aNode, E aValue) {
+        aNode.SetValue(EnumName(aValue));
+    }
 
     static void Read(MoxJSONItem& aNode, std::string& aValue) { aValue = aNode.Value(); }
     static void Read(MoxJSONItem& aNode, int& aValue) { aValue = aNode.AsInt(); }

@@ -55,9 +55,21 @@ void MoxBinaryWriter::WriteString(std::string_view text) {
     _stream.write(text.data(), std::ssize(text));
 }
 
+MoxBinaryReader::MoxBinaryReader(std::istream& stream) : _stream(stream) {
+    const std::istream::pos_type start = _stream.tellg();
+    if (start == std::istream::pos_type(-1) || !_stream.seekg(0, std::ios::end)) {
+        _stream.clear();
+        return;
+    }
+    const std::istream::pos_type end = _stream.tellg();
+    _stream.seekg(start);
+    if (end >= start) _left = static_cast<std::uint64_t>(end - start);
+}
+
 std::uint8_t MoxBinaryReader::ReadByte() {
     char byte = 0;
     if (!_stream.get(byte)) throw MoxJSONError("MoxJSON Deserialize: Unexpected end of the stream.");
+    if (_left) --*_left;
     return static_cast<std::uint8_t>(byte);
 }
 
@@ -68,6 +80,8 @@ std::int32_t MoxBinaryReader::ReadInt() {
 std::int32_t MoxBinaryReader::ReadCount() {
     const std::int32_t count = ReadInt();
     if (count < 0) throw MoxJSONError("MoxJSON Deserialize: Negative count.");
+    // Every member takes at least a byte.
+    ExpectAtLeast(static_cast<std::uint64_t>(count), "count");
     return count;
 }
 
@@ -80,10 +94,25 @@ double MoxBinaryReader::ReadDouble() {
 }
 
 std::string MoxBinaryReader::ReadString() {
-    // Grown as the bytes arrive: a stream cannot always tell how much is left, and the length may be a lie.
-    std::string text;
-    for (std::size_t left = ReadLength(); left > 0; --left) text += static_cast<char>(ReadByte());
+    const std::size_t length = ReadLength();
+    ExpectAtLeast(length, "string length");
+    if (!_left) {
+        // Grown as the bytes arrive: without a measure of the input, the length may be a lie.
+        std::string text;
+        for (std::size_t left = length; left > 0; --left) text += static_cast<char>(ReadByte());
+        return text;
+    }
+    std::string text(length, '\0');
+    if (!_stream.read(text.data(), std::ssize(text)))
+        throw MoxJSONError("MoxJSON Deserialize: Unexpected end of the stream.");
+    *_left -= length;
     return text;
+}
+
+void MoxBinaryReader::ExpectAtLeast(std::uint64_t aSize, const char* aWhat) const {
+    if (_left && aSize > *_left) {
+        throw MoxJSONError(std::string("MoxJSON Deserialize: The ") + aWhat + " is larger than the rest of the input.");
+    }
 }
 
 std::size_t MoxBinaryReader::ReadLength() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,10 +35,11 @@ private:
     std::ostream& _stream;
 };
 
-/// Reads what `MoxBinaryWriter` wrote. Throws `MoxJSONError` when the input ends early or states a negative size.
+/// Reads what `MoxBinaryWriter` wrote. Throws `MoxJSONError` when the input ends early or states a size that is
+/// negative or, where the stream can tell how much is left, larger than the rest of the input.
 class MoxBinaryReader {
 public:
-    explicit MoxBinaryReader(std::istream& stream) : _stream(stream) {}
+    explicit MoxBinaryReader(std::istream& stream);
 
     std::uint8_t ReadByte();
     std::int32_t ReadInt();
@@ -49,8 +51,10 @@ public:
 
 private:
     std::size_t ReadLength();
+    void ExpectAtLeast(std::uint64_t aSize, const char* aWhat) const;
 
     std::istream& _stream;
+    std::optional<std::uint64_t> _left;  // bytes, when the stream can be measured
 };
 
 }  // namespace gobble::mox

@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Strings.h"
@@ -133,11 +134,15 @@ private:
         return Utf8::kReplacement;
     }
 
+    // Depth is that of the tree, not of the stack: once the root is closed, a new container goes into the one that
+    // was closed last, so "{}{}{}" nests as deeply as "{{{".
     void Open(const MoxJSONNode& container) {
-        if (_open.size() >= MoxJSONItem::kMaxDepth) throw MoxJSONError("MoxJSON Parse: Nesting is too deep.");
+        const std::size_t depth = _current ? _currentDepth + 1 : 1;
+        if (depth > MoxJSONItem::kMaxDepth) throw MoxJSONError("MoxJSON Parse: Nesting is too deep.");
         if (_current) _current->Add(Strings::Trim(_key), container);
-        _open.push_back(container);
+        _open.push_back({container, depth});
         _current = container;
+        _currentDepth = depth;
         _key.clear();
         _token.clear();
     }
@@ -146,7 +151,7 @@ private:
         if (_open.empty()) throw MoxJSONError("MoxJSON Parse: To many closing brackets.");
         FinishValue(Strings::Trim(_key));
         _open.pop_back();
-        if (!_open.empty()) _current = _open.back();
+        if (!_open.empty()) std::tie(_current, _currentDepth) = _open.back();
     }
 
     void FinishValue(std::string_view key) {
@@ -156,8 +161,9 @@ private:
     }
 
     std::string_view _rest;
-    std::vector<MoxJSONNode> _open;
-    MoxJSONNode _current;  // stays on the root once that is closed
+    std::vector<std::pair<MoxJSONNode, std::size_t>> _open;  // with their depths
+    MoxJSONNode _current;                                    // stays on the root once that is closed
+    std::size_t _currentDepth = 0;
     std::string _key;
     std::string _token;
 };

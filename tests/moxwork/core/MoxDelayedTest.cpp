@@ -60,5 +60,14 @@ TEST_F(MoxDelayedTest, AFailingFunctionSpoilsNeitherTheTickNorTheLock) {
     EXPECT_EQ(TakeLog(LogType::Exception).size(), 1u);
 }
 
+TEST_F(MoxDelayedTest, EachFormKeepsItsArgumentsAndIsTheFormOfOneLess) {
+    const auto call = MoxDelayed::Call(
+        0, [&](int a, char b, std::string c, float d) { fired += fmt::format("{} {} {} {}", a, b, c, d); }, 1, 'x',
+        std::string("y"), 2.5f);
+    DelayedCall<int, char, std::string>& shorter = *call;
+    shorter.SetArgumens(7, 'z', "w");
+    EXPECT_EQ(Tick(), "7 z w 2.5");
+}
+
 }  // namespace
 }  // namespace gobble::mox

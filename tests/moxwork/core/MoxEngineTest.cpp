@@ -52,7 +52,11 @@ TEST_F(MoxEngineTest, FamiliesFollowRegistrationsAndComponentChanges) {
     EXPECT_EQ(Members<Coin>(), "ac");
 
     const Ref<Coin> coin = b.Add<Coin>();
-    EXPECT_EQ(MoxEngine::GetNodes<MoxNode<Coin>>()->LastOrNull()->Component1(), coin);
+    EXPECT_EQ(MoxEngine::GetNodes<MoxNode<Coin>>()->LastOrNull()->Component1, coin);
+    const MoxNode<Spin, Coin>& both = *MoxEngine::GetNodes<MoxNode<Spin, Coin>>()->FirstOrNull();
+    const MoxNode<Spin>& first = both;
+    EXPECT_EQ(std::tie(both.Entity, first.Component1, both.Component2),
+              std::make_tuple(Ref<MoxEntity>(b), b.Get<Spin>(), coin));
     EXPECT_EQ(MoxEngine::GetNodes<SpinningCoin>()->FirstOrNull()->coin, coin);
     a.Remove<Coin>();
     c.Remove<Coin>();

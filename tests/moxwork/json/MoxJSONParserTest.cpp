@@ -9,6 +9,12 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+std::string Repeat(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 TEST(MoxJSONParser, FollowsTheLenientGrammar) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"a":"5","b":"x","d":-7})", R"({ "a": 5, "b": "x", "d": -7 })"},
@@ -36,11 +42,15 @@ TEST(MoxJSONParser, RefusesBrokenTexts) {
         {R"(["\u12)", "four hexadecimal"},
         {R"(["\u12g4"])", "four hexadecimal"},
         {std::string(513, '['), "too deep"},
+        {Repeat("{}", 513), "too deep"},
     };
     for (const auto& broken : cases) {
         EXPECT_THAT([&] { MoxJSON::Parse(broken.first); }, ThrowsMessage<MoxJSONError>(HasSubstr(broken.second)));
     }
     EXPECT_NO_THROW(MoxJSON::Parse(std::string(512, '[') + std::string(512, ']')));
+    // Once the root is closed, each container goes into the one closed before it, which is what Parse returns.
+    EXPECT_EQ(MoxJSON::Parse("[1][2]")->ToString(), "[ 2 ]");
+    EXPECT_NO_THROW(MoxJSON::Parse(Repeat("[]", 512)));
 }
 
 TEST(MoxJSONParser, ExportIndentsByThreeAndKeepsTheBlankAfterCommas) {

@@ -38,7 +38,9 @@ TEST_F(MoxJSONStorageTest, WritesTheExactBytes) {
     EXPECT_EQ(HexOf(MoxJSONObject()), "02 00 00 00 00");
     EXPECT_EQ(HexOf(MoxJSONArray()), "01 00 00 00 00");
     EXPECT_EQ(HexOf(MoxJSONData("4294967296")), "05 00 00 00 00 00 00 F0 41");
-    EXPECT_THAT(HexOf(MoxJSONData(std::string(200, 'k'))), testing::StartsWith("03 C8 01 6B"));
+    MoxJSONObject longKey;
+    longKey.Add(std::string(200, 'k'), "1");
+    EXPECT_THAT(HexOf(longKey), testing::StartsWith("02 01 00 00 00 C8 01 6B"));
     for (const char* text : {"1.50", "007", "true", "5.0"}) EXPECT_EQ(HexOf(MoxJSONData(text)).substr(0, 2), "03");
 }
 
@@ -54,8 +56,10 @@ TEST_F(MoxJSONStorageTest, DistrustsTagsSizesAndNesting) {
         {"09", "MoxJSON Deserialize: Unknown tag 9"},
         {"00", "MoxJSON Deserialize: Unknown tag 0"},
         {"04 05 00", "end of the stream"},
-        {"01 FF FF FF 7F 06 01", "end of the stream"},
-        {"03 FF FF FF FF 07 61", "end of the stream"},
+        {"01 FF FF FF 7F 06 01", "count is larger than the rest of the input"},
+        {"02 05 00 00 00 01 61 06 01", "count is larger than the rest of the input"},
+        {"03 FF FF FF FF 07 61", "string length is larger than the rest of the input"},
+        {"03 02 61", "string length is larger than the rest of the input"},
         {"02 FF FF FF FF", "Negative count"},
         {"03 FF FF FF FF 0F", "Invalid string length"},
         {"03 80 80 80 80 80 00", "Invalid string length"},
