@@ -7,6 +7,7 @@
 #include "velora/analytics/KitEvents.h"
 #include "velora/analytics/LevelEventHandlers.h"
 #include "velora/analytics/LevelEvents.h"
+#include "velora/core/UAService.h"
 
 namespace gobble::velora {
 namespace {
@@ -186,6 +187,28 @@ TEST_F(AnalyticsServiceTest, AFailingFirebaseCannotFeedItsOwnErrors) {
 
     EXPECT_EQ(Calls("firebase", "LogEvent").size(), sent);
     EXPECT_THAT(Events("firebase", "level_restart"), SizeIs(1));
+}
+
+TEST_F(AnalyticsServiceTest, AnAttributionReachesTheCampaignTypeLumarelAndFirebase) {
+    SetSdkSettings(R"({"adjust": {"attribution": {"network": "Ads Net", "campaign": "spring_cpi_1",
+                                                  "trackerToken": "tt"}}})");
+    StartDebugKit();
+    RunFrames(3);
+
+    EXPECT_EQ(Velora::UA().GetCampaignType(), CampaignType::CPI_CPM);
+    std::vector<std::string> contexts;
+    for (const JsonValue& call : Calls("lumarel", "SendEvent")) {
+        if (call["name"].AsText() == "conversion_data") contexts.push_back(*call["parameters"]["context"].AsText());
+    }
+    EXPECT_THAT(contexts, ElementsAre(R"({"adid":"local-adjust-id","network":"Ads Net","campaign":"spring_cpi_1",)"
+                                      R"("adgroup":"","creative":"","trackerToken":"tt","currency":""})"));
+    const std::vector<JsonValue> changes = Events("firebase", "attribution_change");
+    ASSERT_THAT(changes, SizeIs(1));
+    EXPECT_EQ(changes[0].Keys(),
+              (std::vector<std::string>{"initial_config_version", "current_config_version", "adjust_id", "att_network",
+                                        "att_campaign", "att_creative", "att_adid", "att_adgroup", "att_tracker_token",
+                                        "cost", "currency"}));
+    EXPECT_EQ(changes[0]["cost"].AsNumber(), 0.0);
 }
 
 TEST_F(AnalyticsServiceTest, ThreadsThatTrackAtOnceLoseAndReorderNothing) {
