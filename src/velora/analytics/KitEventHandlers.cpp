@@ -94,7 +94,7 @@ void GameStartEventHandler::TrackFirebaseEvent(const GameStartEvent& e, const An
     builder.WithGameContext(context.GameContext)
         .WithSessionContext(context.SessionContext)
         .LoadTimeInfo(e)
-        .AddParameter("velora_version", VeloraVersion)
+        .AddParameter("velora_version", Velora::Version)
         .AddParameter("local_config", e.IsLocalConfig)
         .AddParameter("velora_user_id", UserId());
     IBuildInfoService& buildInfo = Velora::BuildInfoService();

@@ -34,8 +34,6 @@ public:
 class GameStartEventHandler final
     : public EventHandler<GameStartEvent, IDebugEventHandler, IFirebaseEventHandler, ILumarelEventHandler> {
 public:
-    static constexpr const char* VeloraVersion = "1.5.7-applovindowngrade-rc1";
-
     void TrackDebugEvent(const GameStartEvent& e, const AnalyticsContext& analyticsContext) override;
     void TrackFirebaseEvent(const GameStartEvent& e, const AnalyticsContext& analyticsContext,
                             const EventExtender& extender) override;

@@ -1,5 +1,7 @@
 #include "velora/analytics/LevelEventHandlers.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "sdk/Adjust.h"
