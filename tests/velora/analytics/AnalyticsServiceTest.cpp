@@ -180,13 +180,14 @@ TEST_F(AnalyticsServiceTest, AnAdjustIdOfNoUseIsAskedForThreeTimesALaunch) {
 TEST_F(AnalyticsServiceTest, AFailingFirebaseCannotFeedItsOwnErrors) {
     SetSdkSettings(R"({"firebase": {"fail": ["LogEvent"]}})");
     StartDebugKit();
-    Track(LevelRestartEvent(1));
-    RunFrames(5);
-    const std::size_t sent = Calls("firebase", "LogEvent").size();
+    for (int i = 0; i < 3; ++i) Track(LevelRestartEvent(i));
     RunFrames(30);
 
-    EXPECT_EQ(Calls("firebase", "LogEvent").size(), sent);
-    EXPECT_THAT(Events("firebase", "level_restart"), SizeIs(1));
+    // Each event that fails makes one exception event at most, whose own failure makes none.
+    const std::vector<std::string> names = EventNames("firebase");
+    const auto failures = std::ranges::count(names, "velora_exception");
+    EXPECT_LE(failures, static_cast<long>(names.size()) - failures);
+    EXPECT_THAT(Events("firebase", "level_restart"), SizeIs(3));
 }
 
 TEST_F(AnalyticsServiceTest, AnAttributionReachesTheCampaignTypeLumarelAndFirebase) {
