@@ -58,8 +58,11 @@ TEST_F(GameAnalyticsTest, AWonFirstLevelIsReportedInTheOrderOfThePlay) {
     });
     std::vector<std::string> names = EventNames("firebase");
     std::erase_if(names, [](const std::string& name) { return name == "unity_load" || name == "subsystem_load"; });
-    EXPECT_THAT(names,
-                ElementsAre("first_game_start", "game_start", "first_level_start", "level_start", "level_complete"));
+    // The ads start while the loading screen shows, well before the first level.
+    EXPECT_THAT(names, ElementsAre("first_game_start", "game_start", "consent_cmp_status", "maxsdk_init",
+                                   "ad_banner_request", "ad_inter_request", "ad_reward_request", "ad_banner_first_load",
+                                   "ad_banner_load", "ad_inter_first_load", "ad_inter_load", "ad_reward_first_load",
+                                   "ad_reward_load", "first_level_start", "level_start", "level_complete"));
     EXPECT_THAT(Column(Events("firebase", "level_complete"), "level_name"), ElementsAre("main_1"));
     std::vector<std::string> lumarel;
     for (const std::string& name : EventNames("lumarel")) {
