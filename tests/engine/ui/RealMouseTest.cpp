@@ -14,6 +14,7 @@ TEST_F(UiRealMouseTest, AClickPressesAButtonUnlessItIsCovered) {
     const VirtualDisplay display(540, 960);
     ASSERT_TRUE(display.IsRunning()) << "Xvfb did not start";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // as the window has it, since the library is loaded first here
     // Keeps the driver loaded to the end; what it holds would otherwise be reported as a leak.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     ASSERT_EQ(SDL_GL_LoadLibrary(nullptr), 0);
