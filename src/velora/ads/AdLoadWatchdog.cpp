@@ -21,6 +21,13 @@ void AdLoadWatchdog::StartUpdateTask() {
     WaitUpdateTask();
 }
 
+void AdLoadWatchdog::Dispose() {
+    _isDisposed = true;
+    _adsLoader.reset();
+    _adsService.reset();
+    _config.reset();
+}
+
 void AdLoadWatchdog::WaitUpdateTask() {
     Velora::Threading().ExecuteOnMainThread(
         [self = weak_from_this()] {
