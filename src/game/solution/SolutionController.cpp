@@ -17,6 +17,11 @@
 #include "game/solution/TrackRecorder.h"
 
 namespace gobble::game {
+namespace {
+
+constexpr size_t kSceneLineWidth = 120;
+
+}  // namespace
 
 void SolutionController::OnValidate() const {
     for (const TrackItem& track : _trackList) {
@@ -95,12 +100,21 @@ void SolutionController::RecordAndShowNextTrack() {
 std::string SolutionController::TracksAsScene() const {
     std::string text = "    Solution:\n      SolutionController:\n        trackList:\n";
     for (const TrackItem& track : _trackList) {
-        text += fmt::format("          - name: {}\n            startDelay: {}\n            positions: [", track.name,
-                            track.startDelay);
+        text += fmt::format("          - name: {}\n            startDelay: {}\n", track.name, track.startDelay);
+        // Wrapped as the level files are, under the first point.
+        const std::string opening = "            positions: [";
+        std::string line = opening;
         for (size_t i = 0; i < track.positions.size(); ++i) {
-            text += fmt::format("{}[{:.2f}, {:.2f}]", i == 0 ? "" : ", ", track.positions[i].x, track.positions[i].y);
+            const std::string point = fmt::format("[{:.2f}, {:.2f}]", track.positions[i].x, track.positions[i].y);
+            const bool isLast = i + 1 == track.positions.size();
+            if (i > 0 && line.size() + point.size() + 1 > kSceneLineWidth) {
+                line.pop_back();  // the blank after the comma
+                text += line + "\n";
+                line = std::string(opening.size(), ' ');
+            }
+            line += point + (isLast ? "" : ", ");
         }
-        text += "]\n";
+        text += line + "]\n";
         const size_t actions = track.RigidbodyAction.size() + track.RotatorAction.size() +
                                track.PositionChangeAction.size() + track.ActionStatus.size() +
                                track.DestroyObject.size();

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "game/solution/SolutionLevel.h"
 #include "game/solution/TrackIndicator.h"
 
@@ -40,6 +42,8 @@ TEST_F(RecordingTest, StrokesBecomeTracksThatTheLevelFileTakesBack) {
     const std::string printed = testing::internal::GetCapturedStdout();
     const std::string text = printed.substr(printed.find('\n') + 1);
     ASSERT_NE(text.find("TRACK 2 -----"), std::string::npos) << printed;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 120u) << "as long as a level's lines";
     LoadScene("Pasted:\n  children:\n" + text, "Pasted");
     const std::vector<TrackItem>& pasted = Get<SolutionController>("Pasted/Solution").TrackList();
     ASSERT_EQ(pasted.size(), 2u);
