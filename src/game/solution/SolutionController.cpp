@@ -1,8 +1,12 @@
 #include "game/solution/SolutionController.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Reflection.h"
+#include "engine/motion/Rotator.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/balls/BallController.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelFlowController.h"
@@ -20,6 +24,47 @@ namespace gobble::game {
 namespace {
 
 constexpr size_t kSceneLineWidth = 120;
+
+std::string SceneValue(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+std::string SceneValue(float value) {
+    return fmt::format("{}", value);
+}
+std::string SceneValue(Vec2 point) {
+    return fmt::format("[{:.2f}, {:.2f}]", point.x, point.y);
+}
+template <NamedEnum E>
+std::string SceneValue(E value) {
+    return EnumName(value);
+}
+// From the top of the scene, so that the text holds wherever it is pasted in the level.
+std::string SceneValue(const Ref<SceneObject>& object) {
+    return object ? "/" + object->Path() : "~";
+}
+template <class T>
+std::string SceneValue(const Ref<T>& component) {
+    return component ? "/" + component->GetObject().Path() : "~";
+}
+
+/// A track's list of actions, one field a line.
+template <class Record>
+void AppendActions(std::string& text, std::string_view name, const std::vector<Record>& actions) {
+    if (actions.empty()) return;
+    text += fmt::format("            {}:\n", name);
+    for (const Record& action : actions) {
+        bool isFirst = true;
+        ForEachField(action, [&](std::string_view field, const auto& value) {
+            text += fmt::format("              {}{}: {}\n", isFirst ? "- " : "  ", field, SceneValue(value));
+            isFirst = false;
+        });
+    }
+}
 
 }  // namespace
 
@@ -115,11 +160,11 @@ std::string SolutionController::TracksAsScene() const {
             line += point + (isLast ? "" : ", ");
         }
         text += line + "]\n";
-        const size_t actions = track.RigidbodyAction.size() + track.RotatorAction.size() +
-                               track.PositionChangeAction.size() + track.ActionStatus.size() +
-                               track.DestroyObject.size();
-        if (actions > 0)
-            text += fmt::format("            # and the {} actions that the level file gives it\n", actions);
+        AppendActions(text, "RigidbodyAction", track.RigidbodyAction);
+        AppendActions(text, "RotatorAction", track.RotatorAction);
+        AppendActions(text, "PositionChangeAction", track.PositionChangeAction);
+        AppendActions(text, "ActionStatus", track.ActionStatus);
+        AppendActions(text, "DestroyObject", track.DestroyObject);
     }
     return text;
 }
