@@ -24,11 +24,10 @@ bool ChallengeLevelFlow::TryComplete() {
     HardLevelData& record = ChallengeDataLoaderWrapper::LoadByGameMode(level.index);
     const bool isFirstWin = record.LevelMode != ChallengeLevelIconModeId::Passed;
     record.SetMode(ChallengeLevelIconModeId::Passed);
-    ChallengeDataLoaderWrapper::SaveByGameMode(record);
-    if (isFirstWin) {
-        const int reward = level.reward;
-        SaveBoxLoader::Update([reward](SaveBox& save) { save.coins += reward; });
-    }
+    // The record and its reward reach the disk together, so that a quit in between can neither lose nor repeat it.
+    ChallengeDataLoaderWrapper::StageByGameMode(record);
+    const int reward = isFirstWin ? level.reward : 0;
+    SaveBoxLoader::Update([reward](SaveBox& save) { save.coins += reward; });
     mox::Jot::Log(fmt::format("ChallengeLevelFlow won {} firstWin={}", level.name, isFirstWin));
     GameManager::Get<SoundController>()->Play("LevelUp");
     LevelControlManager::DeactivateAllControllers();

@@ -23,8 +23,13 @@ HardLevelData& ChallengeDataLoader<Set>::Load(int index) {
 
 template <ChallengeId Set>
 void ChallengeDataLoader<Set>::Save(const HardLevelData& record) {
-    WriteStoredRecord(KeyOf(Set, record.LevelIndex), record);
+    Stage(record);
     Preferences::Save();
+}
+
+template <ChallengeId Set>
+void ChallengeDataLoader<Set>::Stage(const HardLevelData& record) {
+    WriteStoredRecord(KeyOf(Set, record.LevelIndex), record);
 }
 
 template <ChallengeId Set>
@@ -53,6 +58,14 @@ HardLevelData& ChallengeDataLoaderWrapper::LoadByGameMode(int index) {
 
 void ChallengeDataLoaderWrapper::SaveByGameMode(const HardLevelData& record) {
     SaveByChallengeId(record, LevelLaunched.value().ChallengeId);
+}
+
+void ChallengeDataLoaderWrapper::StageByGameMode(const HardLevelData& record) {
+    if (LevelLaunched.value().ChallengeId == ChallengeId::EpicLevel) {
+        EpicLevelDataLoader::Stage(record);
+    } else {
+        HardLevelDataLoader::Stage(record);
+    }
 }
 
 bool ChallengeDataLoaderWrapper::IsChallengeInPlay() {

@@ -31,6 +31,8 @@ class ChallengeDataLoader {
 public:
     static HardLevelData& Load(int index);
     static void Save(const HardLevelData& record);
+    /// Reaches the disk with the next save of the preferences.
+    static void Stage(const HardLevelData& record);
     static void PreloadData(int count);
     static const std::map<int, HardLevelData>& GetLevelData() { return _cache; }
 
@@ -52,6 +54,7 @@ public:
     /// Of the set of the level launched last.
     static HardLevelData& LoadByGameMode(int index);
     static void SaveByGameMode(const HardLevelData& record);
+    static void StageByGameMode(const HardLevelData& record);
 
     /// Whether the level in play is the challenge that was launched, rather than a main level.
     static bool IsChallengeInPlay();

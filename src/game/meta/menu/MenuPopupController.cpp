@@ -4,6 +4,7 @@
 #include "game/level/LevelFlowController.h"
 #include "game/meta/challenge/ChallengeLevelSystem.h"
 #include "game/meta/coins/CashBarCanvas.h"
+#include "game/meta/hearts/AddHeartPopupController.h"
 #include "game/meta/hearts/HeartBar.h"
 #include "game/meta/menu/SelectorSystems.h"
 #include "game/meta/tabs/SwitchSystem.h"
@@ -60,7 +61,16 @@ void MenuPopupController::OnClickButtonExit() {
 
 void MenuPopupController::ShowAddHeartPopup() {
     mox::Jot::Log("MenuPopupController ShowAddHeartPopup");
-    HeartBar->OnClickAddHeartButton();
+    const Ref<game::HeartBar> heartBar = HeartBar;
+    const Ref<AddHeartPopupController> popup = UIManager::Get<AddHeartPopupController>();
+    popup
+        ->OnClose([heartBar, popup](bool isRewarded) {
+            mox::Jot::Log("MenuPopupController ShowAddHeartPopup OnClose");
+            if (isRewarded && heartBar) heartBar->AddHeart(heartBar->HeartCountReward, HeartBar::RewardReason);
+            popup->Hide();
+        })
+        .SetData(*HeartBar, HeartBar->HeartCount())
+        .Show();
 }
 
 MenuPopupController& MenuPopupController::SetMainTab(MainMenuTabId tab, bool showInactiveTabs) {

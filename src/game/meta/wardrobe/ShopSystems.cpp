@@ -102,7 +102,7 @@ void BasePurchaseSystem::OnIconSelected(IconPurchaseInk& icon) {
     if (!Active || std::ranges::find(_icons, Ref<IconPurchaseInk>(icon)) == _icons.end()) return;
     if (icon.ModeId == PurchaserMode::Bought) return ChangeSelection(icon);
     if (SaveBoxLoader::Load().coins < icon.Price) {
-        mox::Jot::Log("BasePurchaseSystem OnEventIconSelected: not enough coins");
+        mox::Jot::Log("бабла не хватает");
         return OfferCoins();
     }
     Buy(icon);
@@ -131,11 +131,11 @@ void BasePurchaseSystem::Buy(IconPurchaseInk& icon) {
     PurchaserDataLoader::Stage(record);
     const int price = icon.Price;
     const SaveBox save = SaveBoxLoader::Update([price](SaveBox& stored) { stored.coins -= price; });
-    mox::Jot::Log(fmt::format("BasePurchaseSystem bought {} for {}", EnumName(icon.PurchaseId), price));
 
     PlaySound("TakeTarget");
     const Ref<LockTouchController> touchLock = UIManager::Get<LockTouchController>();
     touchLock->Show();
+    mox::Jot::Log("BasePurchaseSystem OnEventIconSelected Если бабла хватает");
     const Ref<game::CashBarCanvas> cashBar = CashBarCanvas;
     CallAfter(
         kBalanceDelaySeconds, [cashBar, coins = save.coins] { cashBar->SetUpdateValueTo(static_cast<float>(coins)); },
@@ -154,7 +154,7 @@ void BasePurchaseSystem::ChangeSelection(IconPurchaseInk& icon) {
     if (_preset->AllowMultiSelect) {
         const auto selected =
             std::ranges::count_if(_icons, [](const Ref<IconPurchaseInk>& i) { return i->HasSelected; });
-        if (icon.HasSelected && selected <= 1) return mox::Jot::Log("BasePurchaseSystem: one hat stays selected");
+        if (icon.HasSelected && selected <= 1) return mox::Jot::Log("Хрен тебе!");  // one hat stays selected
         icon.SetSelected(!icon.HasSelected);
     } else {
         if (icon.HasSelected) return;
