@@ -1,5 +1,6 @@
 #include "bench/BusiestLevel.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -28,6 +29,12 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kPatience = 60;  // simulated seconds
 constexpr int64_t kFinger = 0;
 constexpr float kFingerMove = 9 * kFrame;  // world units a frame, as a quick finger
+
+using Stopwatch = std::chrono::steady_clock;
+
+double Milliseconds(Stopwatch::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 bool IsInPlay() {
     const Ref<LevelFlowController> flow = GameManager::Get<LevelFlowController>();
@@ -72,6 +79,8 @@ void Frame(benchmark::State& state, const std::string& level) {
     EnterLevel(level);
     const std::vector<Vec2> path = FingerPath();
     size_t next = path.size();
+    Stopwatch::duration logic{};
+    Stopwatch::duration draw{};
     Graphics::DrawOffscreen();  // compiles the shaders
     for (auto _ : state) {
         if (next == path.size() || !IsInPlay()) {
@@ -87,9 +96,16 @@ void Frame(benchmark::State& state, const std::string& level) {
             state.ResumeTiming();
         }
         InputQueue::FingerMove(kFinger, OnScreen(path[next++]));
+        const Stopwatch::time_point start = Stopwatch::now();
         Engine::RunFrame(kFrame);
+        const Stopwatch::time_point drawing = Stopwatch::now();
         Graphics::DrawOffscreen();
+        logic += drawing - start;
+        draw += Stopwatch::now() - drawing;
     }
+    // Where the frame goes: the game's own work, and the picture.
+    state.counters["logic_ms"] = benchmark::Counter(Milliseconds(logic), benchmark::Counter::kAvgIterations);
+    state.counters["draw_ms"] = benchmark::Counter(Milliseconds(draw), benchmark::Counter::kAvgIterations);
     InputQueue::FingerUp(kFinger, OnScreen(path[next - 1]));
     Engine::RunFrame(kFrame);
 }
