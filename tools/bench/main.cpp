@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Application.h"
+#include "bench/BusiestLevel.h"
 #include "support/TemporaryFolder.h"
 
 // All benchmarks share one engine, so each removes what it has built. Compare figures only within one run.
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
 
     const gobble::TemporaryFolder dataFolder;
     gobble::InstallApplication({.dataFolder = dataFolder.Path(), .isSimulated = true});
+    // Of all levels, the one with the most hazards, nearly the most bodies and the second largest sand; its frame was
+    // measured the slowest.
+    gobble::game::RegisterBusiestLevel("L_28");
     benchmark::RunSpecifiedBenchmarks();
     gobble::Engine::Shutdown();
     benchmark::Shutdown();
