@@ -6,7 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
@@ -36,11 +36,13 @@ constexpr double kSettleSeconds = 90;  // for closing what is open, waiting out 
 
 // Erasing the save quits the game by design, which would end the run rather than test it.
 constexpr std::string_view kNeverTapped[] = {"DebugClearButton"};
-// What a player taps to get back to the level: close buttons, back, cancel, continue, and the menu's play.
+// What a player taps to get back to the level: close buttons, back, cancel, continue, and the menu's play. A time-up
+// is closed by giving up, before its back button returns to the offer of more time.
 constexpr std::string_view kWaysOut[] = {
-    "Shop/Page/Back", "Challenge/Page/Back", "Tabs/Selector/Button", "CloseButton",    "CloseTestAd",
-    "BackButton",     "CancelResetButton",   "CancelExitButton",     "ContinueButton", "LaterButton",
-    "NextButton",     "ClaimButton",         "ConsentAccept",        "ReplayButton",   "PlayButton"};
+    "Shop/Page/Back",        "Challenge/Page/Back", "Tabs/Selector/Button", "CloseButton",
+    "Confirm/RestartButton", "CloseTestAd",         "BackButton",           "CancelResetButton",
+    "CancelExitButton",      "ContinueButton",      "LaterButton",          "NextButton",
+    "ClaimButton",           "ConsentAccept",       "ReplayButton",         "PlayButton"};
 // Screens that wait for lives, hearts or energy to come back with the time.
 constexpr std::string_view kWaitingScreens[] = {"NoLives/View", "AddHeart/View", "AddEnergy/View", "Energy/View"};
 
@@ -90,14 +92,44 @@ bool IsOpenLevel() {
     return isOpened && !UIManager::Get<TransitionController>()->Active && !UIManager::Get<FailController>()->Active;
 }
 
+/// The replay of the level's solution that a finger on its ring leads, if one has begun.
+Ref<game::SolutionPlayer> GuidedReplay() {
+    const Ref<game::SolutionController> solution = game::LevelControlManager::Get<game::SolutionController>();
+    const Ref<game::SolutionPlayer> replay = solution ? solution->Player() : nullptr;
+    return replay && replay->Initialized() ? replay : nullptr;
+}
+
+/// While the solution is shown, erasing follows a finger held on its ring: holds one there and tells whether the ring
+/// went on.
+bool CanLeadRing(const Ref<game::SolutionPlayer>& replay) {
+    constexpr int kHoldFrames = 30;
+    const Ref<Camera> camera = Camera::Main();
+    if (!Player::WaitUntil([&] { return !replay || replay->Playing(); }) || !replay || !camera) return !replay;
+    if (!replay->Ring()) return false;
+    const auto position = [&] { return std::pair(replay->CurrentTrackIndex(), replay->CurrentPositionIndex()); };
+    const auto start = position();
+    const auto ringPoint = [&] { return Vec2(camera->WorldToScreen(replay->Ring()->Position())); };
+    Vec2 point = ringPoint();
+    InputQueue::FingerDown(kFinger, point);
+    bool hasMoved = false;
+    for (int frame = 0; frame < kHoldFrames && !hasMoved; ++frame) {
+        Player::PassFrame();
+        hasMoved = !replay || !camera || !replay->Ring() || position() != start;
+        if (!hasMoved) InputQueue::FingerMove(kFinger, point = ringPoint());
+    }
+    InputQueue::FingerUp(kFinger, point);
+    Player::PassFrame();
+    return hasMoved;
+}
+
 bool IsErasable() {
+    if (const Ref<game::SolutionPlayer> replay = GuidedReplay()) return CanLeadRing(replay);
     return Player::IsLevelInPlay() && CanErase();
 }
 
 bool IsGuided() {
-    const Ref<game::SolutionController> solution = game::LevelControlManager::Get<game::SolutionController>();
-    const Ref<game::SolutionPlayer> replay = solution ? solution->Player() : nullptr;
-    return replay && replay->Initialized() && replay->Playing();
+    const Ref<game::SolutionPlayer> replay = GuidedReplay();
+    return replay && replay->Playing();
 }
 
 bool IsAnyVisible(std::span<const std::string_view> paths) {
@@ -227,7 +259,6 @@ int PlayMonkey(const SessionOptions& options, double minutes) {
     for (int minute = 1; minute <= minutes; ++minute) {
         for (const int64_t end = Time::FrameCount() + kFramesAMinute; Time::FrameCount() < end;) monkey.Act();
         if (!monkey.Settle()) {
-            (void)Graphics::SaveScreenshot("/tmp/mk/stuck.png");
             Report(fmt::format("stuck after minute {}: {}", minute, Describe()));
             dropCounter();
             return EXIT_FAILURE;
