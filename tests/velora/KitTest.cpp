@@ -41,7 +41,13 @@ void KitTest::StartKit() {
 void KitTest::InNewProcess(const std::function<void()>& body) {
     ASSERT_FALSE(_isEngineStarted);
     std::fflush(nullptr);
-    const pid_t child = fork();
+    pid_t child = -1;
+    const auto fork = [&child] { child = ::fork(); };
+    if (_server) {
+        _server->WhileIdle(fork);
+    } else {
+        fork();
+    }
     ASSERT_NE(child, -1);
     if (child == 0) {
         const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();

@@ -1,8 +1,11 @@
 #include "support/LoopbackServer.h"
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
+#include <latch>
 #include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -20,6 +23,89 @@ constexpr int kNotFound = 404;
 constexpr std::size_t kWorkerCount = 8;
 
 using Reply = std::function<void(httplib::Response&)>;
+
+/// The threads that serve the connections. A thread that forks must not find one of them inside the allocator, whose
+/// locks the child would inherit taken; so they are all running before the server opens, and each holds `activity`
+/// while it works.
+class Workers final : public httplib::TaskQueue {
+public:
+    explicit Workers(std::size_t count) : _started(static_cast<std::ptrdiff_t>(count)) {
+        for (std::size_t i = 0; i < count; ++i) {
+            _threads.emplace_back([this] {
+                _started.count_down();
+                Work();
+            });
+        }
+        _started.wait();
+    }
+
+    ~Workers() override { shutdown(); }
+
+    void enqueue(std::function<void()> job) override {
+        {
+            const std::shared_lock working(activity);
+            const std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _wake.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            const std::lock_guard lock(_mutex);
+            _isShutDown = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) {
+            if (thread.joinable()) thread.join();
+        }
+    }
+
+    /// Lets a job wait for something without holding off a fork.
+    static void WaitIdly(std::unique_lock<std::mutex>& lock, std::condition_variable& condition,
+                         const std::function<bool()>& isDone) {
+        if (current) current->unlock();
+        condition.wait(lock, isDone);
+        if (current) {
+            // Never take `activity` while holding another lock that its owner may want.
+            lock.unlock();
+            current->lock();
+            lock.lock();
+        }
+    }
+
+    std::shared_mutex activity;
+
+private:
+    void Work() {
+        while (true) {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _isShutDown || !_jobs.empty(); });
+            if (_jobs.empty()) return;
+            lock.unlock();
+
+            std::shared_lock working(activity);
+            lock.lock();
+            if (_jobs.empty()) continue;  // another thread took it meanwhile
+            std::function<void()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            current = &working;
+            job();
+            job = nullptr;
+            current = nullptr;
+        }
+    }
+
+    static inline thread_local std::shared_lock<std::shared_mutex>* current = nullptr;
+
+    std::latch _started;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+    bool _isShutDown = false;
+    std::vector<std::thread> _threads;
+};
 
 }  // namespace
 
@@ -50,6 +136,8 @@ struct LoopbackServer::State {
         reply(response);
     }
 
+    std::unique_ptr<Workers> workers = std::make_unique<Workers>(kWorkerCount);
+    Workers& pool = *workers;  // the server owns it once it listens
     httplib::Server server;
     std::thread listener;
     int port = 0;
@@ -63,7 +151,8 @@ struct LoopbackServer::State {
 
 LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
     State& state = *_state;
-    state.server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
+    // The server asks for its task queue once, and releases it when it stops listening.
+    state.server.new_task_queue = [&state] { return state.workers.release(); };
     state.server.set_tcp_nodelay(true);
     state.server.set_keep_alive_max_count(1);
     state.server.Get(".*", [&state](const auto& request, auto& response) { state.Serve(request, response); });
@@ -109,9 +198,14 @@ void LoopbackServer::CutOff(const std::string& path, std::string body) {
 void LoopbackServer::NeverAnswer(const std::string& path) {
     _state->SetReply(path, [&state = *_state](httplib::Response& response) {
         std::unique_lock lock(state.mutex);
-        state.closing.wait(lock, [&state] { return state.isClosing; });
+        Workers::WaitIdly(lock, state.closing, [&state] { return state.isClosing; });
         response.status = kNotFound;
     });
+}
+
+void LoopbackServer::WhileIdle(const std::function<void()>& action) {
+    const std::lock_guard idle(_state->pool.activity);
+    action();
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ public:
     void NeverAnswer(const std::string& path);
 
     std::vector<Request> Requests() const;
+
+    /// Runs the action while no thread of the server is at work, as a fork needs.
+    void WhileIdle(const std::function<void()>& action);
 
 private:
     struct State;

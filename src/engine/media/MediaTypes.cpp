@@ -9,7 +9,8 @@ namespace gobble {
 
 void InstallMedia() {
     ComponentTypes::Register<AudioSource, VideoPlayer>();
-    if (!Engine::IsSimulated()) AudioOutput::OpenDevice();
+    // Not before the launch, so that a game that cannot open its window says so before any word about sound.
+    if (!Engine::IsSimulated()) Engine::On(LoadPhase::SubsystemRegistration, [] { AudioOutput::OpenDevice(); });
 }
 
 }  // namespace gobble

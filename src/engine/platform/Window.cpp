@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -28,6 +29,11 @@ constexpr int kLeastHeight = 320;
 constexpr int kIconSide = 128;
 constexpr int kUsualFrameRate = 60;
 
+bool HasEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -45,7 +51,7 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     const IVec2 size = FirstSize(options);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window == nullptr) Fail("Cannot open a window");
+    if (window == nullptr) Fail("Cannot open a window with OpenGL ES 3");
     return window;
 }
 
@@ -76,6 +82,12 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // or the click that gives the focus back is lost
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX a machine without a usable driver ends the process with an X error; EGL fails with a message.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Asking SDL would only add the complaints of each desktop library it tries to the one line that matters.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !HasEnvironment("DISPLAY") && !HasEnvironment("WAYLAND_DISPLAY")) {
+        throw std::runtime_error("Cannot reach a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display");
 
     // With no desktop SDL falls back on a driver that shows nothing, and the game would seem to hang.

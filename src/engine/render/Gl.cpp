@@ -1,6 +1,7 @@
 #include "engine/render/Gl.h"
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,7 @@ unsigned GlObject::Name() {
 }
 
 void RequestGlVersion() {
+    setenv("EGL_LOG_LEVEL", "fatal", 0);  // the driver's own warnings would bury the one line that says what failed
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

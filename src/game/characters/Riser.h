@@ -25,7 +25,7 @@ private:
     void UpdateSize();
 
     float _baseContentScale = 1;
-    int _size = 0;
+    int _size = 0;  // a level may start a character grown
     Ref<SoftBody> _mySoftBody;
     Ref<Transform> _content;
     Ref<EyeLookSystem> _eyeLookSystem;
@@ -33,7 +33,7 @@ private:
     Ref<CharacterController> _characterController;
     Ref<BaseSoftCharacter> _myCharacter;
 
-    SCENE_FIELDS(Riser)
+    SCENE_FIELDS(Riser, _size)
 };
 
 }  // namespace gobble::game

@@ -94,12 +94,20 @@ Routine FetchAdsRemoteConfig() {
     while (!call.Poll()) co_await NextFrame();
 
     const HttpResponse& response = call.Response();
-    if (response.result != HttpResult::Success) {
-        Velora::Logger().LogError(Velora::LoggerOrigin,
-                                  fmt::format("Remote config download error {}", NameOf(response.result)));
-    } else if (VeloraUtils::FromJson<Velora::AdsConfig>(response.body).timestamp != 0) {
-        Velora::Analytics().TrackEvent(SubsystemLoadEvent("AdsRemoteConfig", Velora::Version, requestStart));
+    HttpResult result = response.result;
+    if (result == HttpResult::Success) {
+        try {
+            const auto config = VeloraUtils::FromJson<Velora::AdsConfig>(response.body);
+            if (config.timestamp != 0) {
+                Velora::Analytics().TrackEvent(SubsystemLoadEvent("AdsRemoteConfig", Velora::Version, requestStart));
+            }
+            co_return;
+        } catch (const JsonError&) {
+            // A portal page in place of the answer, say: the same as a body that could not be decoded.
+            result = HttpResult::DataProcessingError;
+        }
     }
+    Velora::Logger().LogError(Velora::LoggerOrigin, fmt::format("Remote config download error {}", NameOf(result)));
 }
 
 Routine StartLumarel() {

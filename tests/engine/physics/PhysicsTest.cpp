@@ -158,6 +158,27 @@ TEST_F(PhysicsTest, AMovedColliderCarriesWhatLiesOnIt) {
     EXPECT_NEAR(Body("Crate").Position().y, 1.5f, 0.03f);
 }
 
+TEST_F(PhysicsTest, EveryKindOfColliderGrowsWithItsObject) {
+    // Each is one unit across, lying on the floor.
+    const std::string colliders[] = {
+        "SphereCollider: {}",
+        "BoxCollider: {}",
+        "CapsuleCollider: {axis: X}",
+        "MeshCollider: {convex: true, outline: [[-0.5, -0.5], [0.5, -0.5], [0.5, 0.5], [-0.5, 0.5]]}",
+    };
+    for (const std::string& collider : colliders) {
+        constexpr float height = 0.5f;
+        LoadScene(kFloor + "Thing: {position: [0, 3], RigidBody: {}, " + collider + "}");
+        RunSeconds(2);
+        EXPECT_NEAR(Body("Thing").Position().y, height, 0.03f) << collider;
+        Object("Thing").GetTransform().SetLocalScale(2);
+        RunSeconds(2);
+        EXPECT_NEAR(Body("Thing").Position().y, 2 * height, 0.03f) << collider;
+        Scenes::Unload("Test");
+        RunSteps(1);
+    }
+}
+
 TEST_F(PhysicsTest, ContactsNameTheColliderAndReachItsBodyToo) {
     LoadScene(kFloor + R"(
 Stool:

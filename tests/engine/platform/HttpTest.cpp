@@ -1,4 +1,9 @@
-#include <gtest/gtest.h>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/platform/Http.h"
 #include "support/EngineTest.h"
@@ -6,6 +11,38 @@
 
 namespace gobble {
 namespace {
+
+/// A TLS server on the loopback whose certificate no authority has signed.
+class SelfSignedServer {
+public:
+    explicit SelfSignedServer(const std::filesystem::path& folder) {
+        const std::string key = (folder / "key.pem").string();
+        const std::string certificate = (folder / "certificate.pem").string();
+        const std::string make = fmt::format(
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+            "-keyout '{}' -out '{}' 2>/dev/null",
+            key, certificate);
+        if (std::system(make.c_str()) != 0) return;
+        _output = popen(fmt::format("echo $$; exec openssl s_server -accept 127.0.0.1:0 -cert '{}' -key '{}' -www",
+                                    certificate, key)
+                            .c_str(),
+                        "r");
+        if (std::fscanf(_output, "%d", &_process) != 1) return;
+        char line[256];
+        while (_port == 0 && std::fgets(line, sizeof line, _output)) std::sscanf(line, "ACCEPT 127.0.0.1:%d", &_port);
+    }
+    ~SelfSignedServer() {
+        if (_process != 0) kill(_process, SIGTERM);
+        if (_output) pclose(_output);
+    }
+
+    int Port() const { return _port; }
+
+private:
+    FILE* _output = nullptr;
+    pid_t _process = 0;
+    int _port = 0;
+};
 
 class HttpTest : public EngineTest {
 protected:
@@ -53,6 +90,15 @@ TEST_F(HttpTest, FailuresAreToldApart) {
         EXPECT_EQ(response.body, body) << url;
         EXPECT_FALSE(response.error.empty()) << url;
     }
+}
+
+TEST_F(HttpTest, AServerWhoseCertificateIsNotTrustedIsRefused) {
+    const SelfSignedServer server(folder.Path());
+    ASSERT_NE(server.Port(), 0) << "openssl did not serve";
+    const HttpResponse response =
+        Http::GetBlocking({.url = fmt::format("https://127.0.0.1:{}/", server.Port()), .timeoutSeconds = 10});
+    EXPECT_EQ(response.result, HttpResult::ConnectionError);
+    EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
 }
 
 TEST_F(HttpTest, UnsoundRequestsFailWithoutTraffic) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include "engine/platform/Input.h"
@@ -54,6 +56,18 @@ TEST_F(WindowTest, EventsReachInputInTheLetterboxedScreensPixels) {
     EXPECT_TRUE(window.PollEvents());
     Send(window, {.type = SDL_QUIT});
     EXPECT_FALSE(window.PollEvents());
+}
+
+TEST(WindowWithoutDesktop, SaysInOneLineWhatIsMissing) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    try {
+        const Window window({});
+        ADD_FAILURE() << "a window without a desktop";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Cannot reach a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
 }
 
 }  // namespace

@@ -172,6 +172,16 @@ Line:
     EXPECT_EQ(Count(Graphics::Capture(), IsRgb(0, 0, 0)), 200 * 200);
 }
 
+TEST_F(GraphicsTest, WorldTextStandsUprightAndCentredOnItsObject) {
+    LoadScene(R"(Word: {position: [2, 3], WorldText: {text: L, fontSize: 8, color: "#ff0000"}})");
+    const Image image = Graphics::Capture();
+    EXPECT_THAT(At(image, 0.8f, 4.6f), IsRgb(255, 0, 0)) << "the stem rises on the left";
+    EXPECT_THAT(At(image, 3.4f, 0.4f), IsRgb(255, 0, 0)) << "the foot reaches right along the bottom";
+    for (float y = 1.5f; y < 7; y += 0.5f) EXPECT_THAT(At(image, 3.4f, y), IsRgb(0, 0, 0)) << "turned over, at " << y;
+    EXPECT_THAT(At(image, -0.5f, 2.5f), IsRgb(0, 0, 0));
+    EXPECT_THAT(At(image, 4.5f, 2.5f), IsRgb(0, 0, 0));
+}
+
 TEST_F(GraphicsTest, DebugLinesLastOneFrame) {
     DebugDraw::Line({-5, 2, 0}, {5, 2, 0}, {0, 1, 0, 1}, 4);
     EXPECT_THAT(At(Graphics::Capture(), 0, 2), IsRgb(0, 255, 0));

@@ -1,43 +1,20 @@
-#include <csignal>
-#include <cstdio>
-
 #include <SDL.h>
-#include <fmt/format.h>
 
 #include "UiTest.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Button.h"
+#include "support/VirtualDisplay.h"
 
 namespace gobble {
 namespace {
 
-/// An X server of the test's own, with a screen that the window fills.
-class VirtualDisplay {
-public:
-    VirtualDisplay() : _output(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 540x960x24 -noreset", "r")) {
-        int number = 0;
-        _isRunning = std::fscanf(_output, "%d %d", &_process, &number) == 2;
-        if (_isRunning) setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
-    }
-    ~VirtualDisplay() {
-        if (_isRunning) kill(_process, SIGTERM);
-        pclose(_output);
-    }
-
-    bool IsRunning() const { return _isRunning; }
-
-private:
-    FILE* _output;
-    pid_t _process = 0;
-    bool _isRunning = false;
-};
-
 using UiRealMouseTest = UiTest;
 
 TEST_F(UiRealMouseTest, AClickPressesAButtonUnlessItIsCovered) {
-    const VirtualDisplay display;
+    const VirtualDisplay display(540, 960);
     ASSERT_TRUE(display.IsRunning()) << "Xvfb did not start";
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // as the window has it, since the library is loaded first here
     // Keeps the driver loaded to the end; what it holds would otherwise be reported as a leak.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     ASSERT_EQ(SDL_GL_LoadLibrary(nullptr), 0);

@@ -97,6 +97,15 @@ TEST_F(CharacterTest, ABiggerMicrobeEatsARedCellAndFailsTheLevel) {
     EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(CharacterTest, AMicrobeStartedGrownEatsARedCellOfSizeZero) {
+    Start("Bully: {template: templates/characters/Microbe.yaml, position: [0, 1.5], Riser: {size: 3}}\n" +
+          Red("Hero", 0.1f, 5));
+    EXPECT_EQ(Blob("Bully").CountEated(), 3);
+    EXPECT_EQ(Blob("Bully").SoftBody()->PointsCount(), 12);
+    ASSERT_TRUE(RunUntil([this] { return deaths > 0; }));
+    EXPECT_EQ(Blob("Bully").CountEated(), 4);
+}
+
 TEST_F(CharacterTest, RedCellsMergeAndMicrobesDoNot) {
     Start(Red("Big", 0, 1.5f) + Red("Small", 0.1f, 4) + Germ("A", 8, 1) + Germ("B", 8.1f, 3));
     Grow("Big", 3);

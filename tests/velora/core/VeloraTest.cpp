@@ -63,6 +63,14 @@ TEST_F(VeloraTest, ReportsEachSubsystemThatLoaded) {
                 IsSupersetOf({"AdsRemoteConfig", "Firebase", "Velora"}));
 }
 
+TEST_F(VeloraTest, AnAdsConfigThatIsNoConfigIsOneErrorLine) {
+    Server().Answer("/remoteConfig", 200, "<html>Sign in to the network</html>");
+    StartKit();
+    EXPECT_THAT(TakeLog(LogType::Error), Contains("[Velora] Remote config download error DataProcessingError "));
+    EXPECT_THAT(TakeLog(LogType::Exception), IsEmpty());
+    EXPECT_THAT(Column(Events("firebase", "subsystem_load"), "subsystem_name"), Not(Contains("AdsRemoteConfig")));
+}
+
 TEST_F(VeloraTest, DoesNotStartWithoutItsSettings) {
     WriteAsset("resources/VeloraSettings.json", "");
     CreateKit();
