@@ -115,7 +115,7 @@ TEST_F(MetaMenusTest, AHatIsPaidForAndOwnedInOneSaveAndWornAfterARelaunch) {
         StartEmptyLevel();
         OpenMenu();
         OpenTab("Shop/Button");
-        Tap("CrownHat");  // 1000 coins: too dear
+        Tap("VikingHat");  // 700 coins: too dear
         EXPECT_TRUE(IsVisible("AddCoins/View"));
         EXPECT_EQ(SaveBoxLoader::Load().coins, 200);
         Tap("AddCoins/View/Panel/CloseButton");
