@@ -1,6 +1,7 @@
 #include "velora/VeloraTypes.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "velora/analytics/SystemLoadTracking.h"
 #include "velora/core/FirebaseInit.h"
 #include "velora/core/Velora.h"
 #include "velora/core/VeloraExceptionTracker.h"
@@ -14,6 +15,7 @@ namespace gobble::velora {
 void RegisterVeloraTypes() {
     ComponentTypes::Register<FirebaseInit, Lumarel, LumarelLocalizationText, Velora, VeloraExceptionTracker,
                              VeloraMainThreadDispatcher, VeloraSessionTracker>();
+    SystemLoadTracking::Install();
 }
 
 }  // namespace gobble::velora

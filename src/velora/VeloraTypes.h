@@ -2,7 +2,8 @@
 
 namespace gobble::velora {
 
-/// Registers the kit's components. Call it once, after the engine is installed.
+/// Registers the kit's components and hooks its load-time tracking into the launch. Once, after the engine is
+/// installed.
 void RegisterVeloraTypes();
 
 }  // namespace gobble::velora

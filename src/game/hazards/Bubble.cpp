@@ -58,6 +58,12 @@ void RetractionSystem::StopRetract() {
     if (const Action callback = std::exchange(_callbackOnComplete, nullptr)) callback();
 }
 
+void RetractionSystem::FinishRetract() {
+    if (!Active) return;
+    if (_objectToRetract) _objectToRetract->SetLocalPosition(Vec3(0));
+    StopRetract();
+}
+
 void Bubble::Initialize() {
     _rigidbody = GetComponent<RigidBody>();
     _rigidbody->SetKinematic(true);
@@ -76,8 +82,15 @@ void Bubble::Initialize() {
         }
     }
     if (const Ref<LevelOutDetector> detector = GetComponent<LevelOutDetector>()) {
+        detector->OnLevelOut([this] { OnLevelOut(); });
         ArmLevelOut(*detector, /*destroyOnLevelOut=*/true);
     }
+}
+
+// What is still being drawn in hangs under the bubble and would vanish with it unnoticed. It goes out with the bubble
+// instead, and its own detector sees it leave: a ball lost this way fails the level like any other.
+void Bubble::OnLevelOut() {
+    _retractionSystem->FinishRetract();
 }
 
 void Bubble::Activate() {

@@ -26,6 +26,8 @@ public:
     RetractionSystem& OnComplete(Action callback);
     void Retract(Transform& target);
     void StopRetract();
+    /// Puts the object at the centre at once, and ends the drawing-in.
+    void FinishRetract();
 
 private:
     Action _callbackOnComplete;
@@ -65,6 +67,7 @@ public:
 private:
     void OnPhysicsStep() override;
     void OnContactBegin(const Contact& contact) override;
+    void OnLevelOut();
 
     float _impulsUp = 0.1f;             // per unit of mass, in every physics step
     Vec2 _rangeStartImpuls{0, 0};       // the downward kick of an empty bubble, per unit of mass

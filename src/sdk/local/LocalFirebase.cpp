@@ -1,5 +1,7 @@
 #include "sdk/local/LocalFirebase.h"
 
+#include "sdk/local/Answers.h"
+
 namespace gobble::sdk {
 namespace {
 
@@ -21,7 +23,16 @@ void LocalFirebase::CheckAndFixDependencies(std::function<void(DependencyStatus)
     const std::string statusName = TextSetting("dependencyStatus").value_or("Available");
     const DependencyStatus status =
         ParseEnum<DependencyStatus>(statusName).value_or(DependencyStatus::UnavailableOther);
-    AnswerOnWorker("CheckAndFixDependencies", [onChecked = std::move(onChecked), status] { onChecked(status); });
+    std::function<void()> answer = [onChecked = std::move(onChecked), status] { onChecked(status); };
+    const double delay = NumberSetting("dependencyDelay").value_or(0.0);
+    if (delay <= 0.0) {
+        AnswerOnWorker("CheckAndFixDependencies", std::move(answer));
+        return;
+    }
+    // A late answer still comes on the worker, as the real one does.
+    AnswerOnMainThread(
+        "CheckAndFixDependencies", [answer = std::move(answer)]() mutable { Answers::PostToWorker(std::move(answer)); },
+        static_cast<float>(delay));
 }
 
 void LocalFirebase::StartDefaultApp() {

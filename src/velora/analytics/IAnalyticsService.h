@@ -24,6 +24,14 @@ public:
     virtual ~IAnalyticsEvent() = default;
 };
 
+/// A record that tells how long after the app's start it was made.
+class ILoadTimeInfoEvent {
+public:
+    virtual ~ILoadTimeInfoEvent() = default;
+
+    virtual FirebaseEventBuilder& AddLoadTimeInfo(FirebaseEventBuilder& builder) const = 0;
+};
+
 /// Turns the records of one type into analytics output.
 class IAnalyticsEventHandler {
 public:

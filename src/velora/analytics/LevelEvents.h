@@ -9,11 +9,6 @@
 
 namespace gobble::velora {
 
-/// How far the player came in a level.
-struct LevelProgress {
-    int moveCount = 0;
-};
-
 /// A level has begun.
 struct LevelStartEvent final : IAnalyticsEvent {
     explicit LevelStartEvent(velora::LevelContext levelContext) : LevelContext(std::move(levelContext)) {}

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "velora/core/TimeUtils.h"
+#include "velora/analytics/IAnalyticsService.h"
 
 namespace gobble::velora {
 
-/// Base of the records that tell how long after the app's start something happened.
-struct LoadTimeInfoEvent {
-    LoadTimeInfoEvent()
-        : ProcessTime(TimeUtils::GetSecondsSinceProcessStarted()),
-          ActivityTime(TimeUtils::GetSecondsSinceUnityPlayerActivityCreation()) {}
+/// Base of the records that tell how long after the app's start they were made.
+struct LoadTimeInfoEvent : ILoadTimeInfoEvent {
+    /// Both times are taken now.
+    LoadTimeInfoEvent();
     explicit LoadTimeInfoEvent(float processTime, float activityTime = 0.0f)
         : ProcessTime(processTime), ActivityTime(activityTime) {}
 
-    float ProcessTime;
-    float ActivityTime;
+    /// Adds "process_time" and "activity_time".
+    FirebaseEventBuilder& AddLoadTimeInfo(FirebaseEventBuilder& builder) const override;
+
+    const float ProcessTime;   // seconds since the process started
+    const float ActivityTime;  // seconds since the app's activity was created
 };
 
 }  // namespace gobble::velora

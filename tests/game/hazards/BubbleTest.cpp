@@ -5,6 +5,7 @@
 #include "game/hazards/Bomb.h"
 #include "game/hazards/Bubble.h"
 #include "game/hazards/HazardTest.h"
+#include "game/screens/FailController.h"
 
 namespace gobble::game {
 namespace {
@@ -50,6 +51,21 @@ TEST_F(BubbleTest, ABallABombAndAStoneAreTakenInAndCarriedUpButAStoneThatMayNotE
     EXPECT_GT(bomb.Velocity().y, rising + 4);
     EXPECT_LT(Find<RigidBody>("Man").Velocity().y, rising + 1);
     EXPECT_FALSE(bomb.IsKinematic());
+}
+
+// The drawing-in is slowed so that the bubble leaves the level while the ball, held still below it, still hangs under
+// its centre.
+TEST_F(BubbleTest, ABallStillBeingDrawnInWhenItsBubbleLeavesTheLevelIsLostAndFailsTheLevel) {
+    StartHazardLevel(Place("Bubble", "hazards/Bubble", {0, 37}, "RetractionSystem: {duration: 4}") +
+                     Place("Man", "balls/Man", {0, 34.9f}, "RigidBody: {isKinematic: true}") +
+                     Place("Woman", "balls/Woman", {-8, 0.75f}) + SandBlock("Ledge", {-8, -0.5f}, {3, 1}));
+    std::vector<std::string> lost;
+    Ball::EventScreenOut.Subscribe([&lost](Ball& ball) { lost.push_back(ball.ObjectName()); });
+    ASSERT_TRUE(RunUntil([] { return Exists("Bubble") && Find<RetractionSystem>("Bubble").Active; }, 3));
+    ASSERT_TRUE(RunUntil([] { return !Exists("Bubble"); }, 4));
+    ASSERT_TRUE(RunUntil([&lost] { return !lost.empty(); }, 1));
+    EXPECT_THAT(lost, testing::ElementsAre("Man"));
+    EXPECT_TRUE(RunUntil([] { return UIManager::Get<FailController>()->Active; }, 2));
 }
 
 TEST_F(BubbleTest, ABubbleCarriesACharacterUpAndDropsItAtAThorn) {

@@ -37,6 +37,7 @@ TEST_F(CoinsTest, AVideoStoresTheCoinsAtOnceAndTheyFlyToTheBar) {
     RunSeconds(0.3);
     const auto nodes = mox::MoxEngine::GetNodes<mox::MoxNode<FlyingCoinCanvas>>();
     EXPECT_EQ(nodes->Count(), 100) << "each coin in flight is an entity";
+    EXPECT_TRUE(IsVisible("FlyingCoins/View/Coins/Template")) << "and is seen on its way";
     RunSeconds(2);
     EXPECT_EQ(nodes->Count(), 0) << "and leaves the registry when it arrives";
     EXPECT_EQ(Shown("AddCoins/View/CashBar/Count"), "700");

@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/UiImage.h"
 #include "game/GameTest.h"
 #include "game/meta/RewardedAds.h"
 #include "game/meta/lives/LivesController.h"
@@ -73,6 +74,11 @@ TEST_F(LivesTest, FiveFailuresLeaveNoLivesAndAVideoBringsThemAllBack) {
     EXPECT_EQ(Lives().LivesLeft, 3) << "the lives come back a quarter of a second apart";
     RunSeconds(1.2);
     EXPECT_EQ(Lives().LivesLeft, 5);
+    for (int life = 1; life <= Lives().LivesTotal; ++life) {
+        const Ref<SceneObject> heart = Player::FindVisible(fmt::format("Life{}/Full", life));
+        ASSERT_TRUE(heart) << life;
+        EXPECT_EQ(heart->GetComponent<UiImage>()->color.a, 1) << "the heart of life " << life << " faded when lost";
+    }
     EXPECT_FALSE(IsVisible("NoLives/View"));
     EXPECT_EQ(State(), LevelState::Play);
     EXPECT_EQ(ads.placements.size(), 1u);

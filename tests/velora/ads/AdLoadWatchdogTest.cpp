@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 using AdLoadWatchdogTest = AdsTest;
 
@@ -22,8 +23,10 @@ TEST_F(AdLoadWatchdogTest, ReportsAnAdThatIsNeitherReadyNorOnItsWayOnce) {
     // The mediation says the interstitial loaded, but has none to show. That is reported once, however long it lasts.
     sdk::Get<sdk::IApplovinMax>().Events(sdk::MaxAdFormat::Interstitial).OnLoaded.Raise("local-interstitial", {});
     RunSeconds(40);
+    // The report also becomes an exception event, which leaves a line of its own.
     EXPECT_THAT(errors(), ElementsAre("[AdLoadWatchdog] Interstitial not ready but not loading or showing, internet "
-                                      "status [ReachableViaLocalAreaNetwork]"));
+                                      "status [ReachableViaLocalAreaNetwork]",
+                                      StartsWith("Error [[AdLoadWatchdog]")));
 }
 
 }  // namespace

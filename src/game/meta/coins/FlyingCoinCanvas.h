@@ -15,7 +15,7 @@ public:
     Vec2 randomScale{0.5f, 1.0f};
     float spawnAngle = 360;           // degrees, from 0
     Vec2 spawnDistance{5.0f, 20.0f};  // tenths of the screen's height
-    bool IsFree = true;
+    bool IsFree = true;               // a new coin waits inactive in its pool
     State CurrentState = State::Delay;
     State PrevState = State::Delay;
 
@@ -24,7 +24,6 @@ public:
     void Free();
 
 private:
-    void OnCreate() override { Free(); }
     void SetState(State state);
     /// An arrived coin leaves the entity registry and goes back to the pool.
     void Finish();

@@ -35,6 +35,7 @@ private:
     bool IsBarAddShown() const override;
     void Mirror() override;
     float MirrorPeriod() const override { return 0.5f; }
+    std::string_view LogName() const override { return "AddEnergyPopupController"; }
     void OnRewarded(bool hadCallback) override;
     void UpdateTitle();
 

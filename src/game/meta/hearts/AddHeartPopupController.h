@@ -26,6 +26,7 @@ private:
     bool IsBarAddShown() const override;
     void Mirror() override;
     float MirrorPeriod() const override { return 0.1f; }
+    std::string_view LogName() const override { return "AddHeartPopupController"; }
     void OnRewarded(bool hadCallback) override;
 
     Ref<HeartBar> _heartBar;

@@ -1,5 +1,7 @@
 #include "game/meta/hearts/RefillAdPopup.h"
 
+#include <fmt/format.h>
+
 #include "game/services/AdWrapper.h"
 #include "game/services/RewardReadyTester.h"
 #include "game/shell/GameManager.h"
@@ -36,8 +38,9 @@ void RefillAdPopup::Hide() {
 }
 
 void RefillAdPopup::OnClickButtonExit() {
-    mox::Jot::Log("AddPopup OnClickButtonExit");
+    mox::Jot::Log(fmt::format("{} OnClickButtonExit 1", LogName()));
     if (!Active) return;
+    mox::Jot::Log(fmt::format("{} OnClickButtonExit 2", LogName()));
     // Without a caller to close it, the popup closes itself.
     if (!_callbackClose) return Hide();
     RunOnce(_callbackClose, false);

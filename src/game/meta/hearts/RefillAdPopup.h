@@ -36,6 +36,8 @@ protected:
     virtual bool IsBarAddShown() const = 0;
     virtual void Mirror() = 0;
     virtual float MirrorPeriod() const = 0;
+    /// The name its log lines begin with.
+    virtual std::string_view LogName() const = 0;
     /// After a reward. `hadCallback` tells whether the caller was there to take it.
     virtual void OnRewarded(bool hadCallback) = 0;
 
