@@ -15,13 +15,8 @@
 #include "game/level/LevelFlowController.h"
 #include "game/level/LevelManager.h"
 #include "game/sand/GameplayController.h"
-#include "game/screens/FailController.h"
-#include "game/screens/InGameController.h"
-#include "game/screens/TransitionController.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/GameSettings.h"
 #include "game/shell/ScrapeToSnackConfig.h"
-#include "game/shell/UIManager.h"
 #include "game/solution/SolutionController.h"
 #include "game/solution/SolutionPlayer.h"
 #include "playtest/Player.h"
@@ -85,18 +80,7 @@ bool CanErase() {
 
 /// A level is in play and uncovered, and its time runs; its erasing may be locked.
 bool IsOpenLevel() {
-    using namespace game;
-    if (!LevelControlManager::Get<GameplayController>() || Engine::IsSuspended() || Time::Scale() <= 0) return false;
-    if (GameManager::Get<LevelFlowController>()->LevelState() != LevelState::Play) return false;
-    const bool isOpened = UIManager::Get<InGameController>()->Active || GameManager::Get<GameSettings>()->HideUI;
-    return isOpened && !UIManager::Get<TransitionController>()->Active && !UIManager::Get<FailController>()->Active;
-}
-
-/// The replay of the level's solution that a finger on its ring leads, if one has begun.
-Ref<game::SolutionPlayer> GuidedReplay() {
-    const Ref<game::SolutionController> solution = game::LevelControlManager::Get<game::SolutionController>();
-    const Ref<game::SolutionPlayer> replay = solution ? solution->Player() : nullptr;
-    return replay && replay->Initialized() ? replay : nullptr;
+    return Player::IsLevelOpen() && Time::Scale() > 0;
 }
 
 /// While the solution is shown, erasing follows a finger held on its ring: holds one there and tells whether the ring
@@ -244,7 +228,7 @@ private:
 
 }  // namespace
 
-int PlayMonkey(const SessionOptions& options, double minutes) {
+int PlayMonkey(const SessionOptions& options, int minutes) {
     Session session(options);
     Monkey monkey(options.engine.seed);
     const SubscriptionId counter = game::LevelStartController::OnLevelReady.Subscribe([&monkey] { ++monkey.levels; });

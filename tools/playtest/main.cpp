@@ -41,10 +41,10 @@ int Run(int argc, char** argv) {
     idle->add_option("SCENE", scenes, "The levels; none: every listed one");
     idle->callback([&] { code = IdleLevels(options, scenes); });
 
-    double minutes = 0;
+    int minutes = 0;
     CLI::App* monkey =
         commandLine.add_subcommand("monkey", "Play at random, and find a level in play after each minute");
-    monkey->add_option("MINUTES", minutes, "Simulated minutes")->required()->check(CLI::PositiveNumber);
+    monkey->add_option("MINUTES", minutes, "Simulated minutes")->required()->check(CLI::Range(1, 24 * 60));
     monkey->callback([&] { code = PlayMonkey(options, minutes); });
 
     try {
