@@ -151,10 +151,11 @@ public:
             Stroke(RandomScreenPoint(), RandomScreenPoint(), _random.Range(2, 90));
         } else if (roll < 74) {
             Solve();
-        } else if (roll < 78) {
-            constexpr Key kKeys[] = {Key::R, Key::W, Key::F, Key::Escape, Key::Space};
+        } else if (roll < 80) {
+            // Failing often enough to use the lives up.
+            constexpr Key kKeys[] = {Key::F, Key::F, Key::F, Key::R, Key::W, Key::Escape, Key::Space};
             Player::Press(kKeys[_random.Range(0, static_cast<int>(std::size(kKeys)))]);
-        } else if (roll < 83) {
+        } else if (roll < 84) {
             Player::SetFocus(false);
             Player::Wait(_random.Range(0.0f, 5.0f));
             Player::SetFocus(true);
@@ -220,6 +221,7 @@ private:
         const double longest =
             std::max({config.LifeRestoreDuration * kMinute, static_cast<double>(config.AddHeartDelay),
                       static_cast<double>(config.AddEnergyDelay), kMinute});
+        fmt::print(stderr, "monkey: waiting for lives, hearts or energy; moving the clock on by {} s\n", longest + 1);
         Time::ShiftWallClock(longest + 1);
     }
 
