@@ -184,11 +184,12 @@ public:
                     Player::Tap(*Player::ScreenPointOf(*restart));
                 }
             }
+            // The time passes before the screen that waits for it is closed.
+            if (IsAnyVisible(kWaitingScreens)) MoveClockOn();
             for (const std::string_view name : kWaysOut) {
                 if (const Ref<SceneObject> object = Player::FindVisible(name))
                     Player::Tap(*Player::ScreenPointOf(*object));
             }
-            if (IsAnyVisible(kWaitingScreens)) MoveClockOn();
             Player::Wait(1);
         }
         return false;
