@@ -1,8 +1,12 @@
 #include "game/solution/SolutionController.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Reflection.h"
+#include "engine/motion/Rotator.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/balls/BallController.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelFlowController.h"
@@ -17,6 +21,52 @@
 #include "game/solution/TrackRecorder.h"
 
 namespace gobble::game {
+namespace {
+
+constexpr size_t kSceneLineWidth = 120;
+
+std::string SceneValue(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+std::string SceneValue(float value) {
+    return fmt::format("{}", value);
+}
+std::string SceneValue(Vec2 point) {
+    return fmt::format("[{:.2f}, {:.2f}]", point.x, point.y);
+}
+template <NamedEnum E>
+std::string SceneValue(E value) {
+    return EnumName(value);
+}
+// From the top of the scene, so that the text holds wherever it is pasted in the level.
+std::string SceneValue(const Ref<SceneObject>& object) {
+    return object ? "/" + object->Path() : "~";
+}
+template <class T>
+std::string SceneValue(const Ref<T>& component) {
+    return component ? "/" + component->GetObject().Path() : "~";
+}
+
+/// A track's list of actions, one field a line.
+template <class Record>
+void AppendActions(std::string& text, std::string_view name, const std::vector<Record>& actions) {
+    if (actions.empty()) return;
+    text += fmt::format("            {}:\n", name);
+    for (const Record& action : actions) {
+        bool isFirst = true;
+        ForEachField(action, [&](std::string_view field, const auto& value) {
+            text += fmt::format("              {}{}: {}\n", isFirst ? "- " : "  ", field, SceneValue(value));
+            isFirst = false;
+        });
+    }
+}
+
+}  // namespace
 
 void SolutionController::OnValidate() const {
     for (const TrackItem& track : _trackList) {
@@ -95,17 +145,26 @@ void SolutionController::RecordAndShowNextTrack() {
 std::string SolutionController::TracksAsScene() const {
     std::string text = "    Solution:\n      SolutionController:\n        trackList:\n";
     for (const TrackItem& track : _trackList) {
-        text += fmt::format("          - name: {}\n            startDelay: {}\n            positions: [", track.name,
-                            track.startDelay);
+        text += fmt::format("          - name: {}\n            startDelay: {}\n", track.name, track.startDelay);
+        // Wrapped as the level files are, under the first point.
+        const std::string opening = "            positions: [";
+        std::string line = opening;
         for (size_t i = 0; i < track.positions.size(); ++i) {
-            text += fmt::format("{}[{:.2f}, {:.2f}]", i == 0 ? "" : ", ", track.positions[i].x, track.positions[i].y);
+            const std::string point = fmt::format("[{:.2f}, {:.2f}]", track.positions[i].x, track.positions[i].y);
+            const bool isLast = i + 1 == track.positions.size();
+            if (i > 0 && line.size() + point.size() + 1 > kSceneLineWidth) {
+                line.pop_back();  // the blank after the comma
+                text += line + "\n";
+                line = std::string(opening.size(), ' ');
+            }
+            line += point + (isLast ? "" : ", ");
         }
-        text += "]\n";
-        const size_t actions = track.RigidbodyAction.size() + track.RotatorAction.size() +
-                               track.PositionChangeAction.size() + track.ActionStatus.size() +
-                               track.DestroyObject.size();
-        if (actions > 0)
-            text += fmt::format("            # and the {} actions that the level file gives it\n", actions);
+        text += line + "]\n";
+        AppendActions(text, "RigidbodyAction", track.RigidbodyAction);
+        AppendActions(text, "RotatorAction", track.RotatorAction);
+        AppendActions(text, "PositionChangeAction", track.PositionChangeAction);
+        AppendActions(text, "ActionStatus", track.ActionStatus);
+        AppendActions(text, "DestroyObject", track.DestroyObject);
     }
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Device.h"
 #include "velora/core/IThreadingService.h"
 #include "velora/core/Velora.h"
 
@@ -19,6 +20,13 @@ AdLoadWatchdog::AdLoadWatchdog(int cooldown, std::shared_ptr<IAdsService> adsSer
 void AdLoadWatchdog::StartUpdateTask() {
     Velora::LifecycleManager().AddDisposable(shared_from_this());
     WaitUpdateTask();
+}
+
+void AdLoadWatchdog::Dispose() {
+    _isDisposed = true;
+    _adsLoader.reset();
+    _adsService.reset();
+    _config.reset();
 }
 
 void AdLoadWatchdog::WaitUpdateTask() {
@@ -59,8 +67,8 @@ void AdLoadWatchdog::Check(AdType type, bool isEnabled, bool isBusy, bool isRead
         _adsLoader->Context().IsWatchingAd || isReady) {
         return;
     }
-    // The desktop is always on a local network.
-    Velora::Logger().LogError(AdLoadWatcherPrefix, fmt::format(fmt::runtime(message), "ReachableViaLocalAreaNetwork"));
+    Velora::Logger().LogError(AdLoadWatcherPrefix,
+                              fmt::format(fmt::runtime(message), EnumName(Device::NetworkReachability())));
     _reportedAds.push_back(type);
 }
 

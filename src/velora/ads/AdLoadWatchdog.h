@@ -22,7 +22,8 @@ public:
 
     /// Checks every `cooldown` seconds from now on.
     void StartUpdateTask();
-    void Dispose() override { _isDisposed = true; }
+    /// Stops the checks and lets go of the chain, which a later ads start-up replaces.
+    void Dispose() override;
 
 private:
     void WaitUpdateTask();

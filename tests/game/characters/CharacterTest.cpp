@@ -106,6 +106,15 @@ TEST_F(CharacterTest, AMicrobeStartedGrownEatsARedCellOfSizeZero) {
     EXPECT_EQ(Blob("Bully").CountEated(), 4);
 }
 
+TEST_F(CharacterTest, TheHoleUnderACharacterGrowsOnTwoLinesAndTheSecondStartsBelowTheFirst) {
+    // The lines as the registry has them before a level's template tunes the first.
+    LoadScene("Registry: {CharacterController: {}}");
+    const CharacterController& registry = Get<CharacterController>("Registry");
+    const std::pair<int, float> holes[] = {{0, 0.5f},   {1, 0.66f},    {5, 1.3f},  {10, 2.1f},
+                                           {11, 2.26f}, {12, 2.3889f}, {20, 4.3f}, {25, 5.4944f}};
+    for (const auto& [size, radius] : holes) EXPECT_NEAR(registry.GetHoleSize(size), radius, 1e-3f) << size;
+}
+
 TEST_F(CharacterTest, RedCellsMergeAndMicrobesDoNot) {
     Start(Red("Big", 0, 1.5f) + Red("Small", 0.1f, 4) + Germ("A", 8, 1) + Germ("B", 8.1f, 3));
     Grow("Big", 3);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/GameTest.h"
 #include "game/services/GameEventHandlers.h"
 
@@ -76,6 +78,63 @@ TEST_F(GameAnalyticsTest, AWonFirstLevelIsReportedInTheOrderOfThePlay) {
     EXPECT_THAT(Column(Events("firebase", "game_start"), "session_id"), ElementsAre("2"));
     EXPECT_THAT(Column(Events("firebase", "level_start"), "level_number"), ElementsAre("2"));
 }
+
+/// An outside SDK that comes late, never comes or is switched off.
+struct UnwellSdk {
+    const char* name;
+    const char* sdkSettings;
+    bool firebaseSends;  // whether Firebase is ready before the launch ends
+    bool adjustSends;
+};
+
+class UnwellSdkTest : public GameTest, public testing::WithParamInterface<UnwellSdk> {};
+
+TEST_P(UnwellSdkTest, CostsTheOtherOutputsNothingAndDoublesOrReordersNoEvent) {
+    const UnwellSdk& sdk = GetParam();
+    SetSdkSettings(sdk.sdkSettings);
+    gameConfig = R"("adConfig": {"adjustFirstLevelStartToken": "first-level"})";
+    InNewProcess([&] {
+        StartGame();
+        Player::Press(Key::W);
+        WaitUntilVisible("NextButton");
+        RunSeconds(10);  // long enough for a late Firebase to come up, and for the next level to start
+    });
+
+    std::vector<std::string> firebase = EventNames("firebase");
+    // Where these fall depends on when Firebase came up and on what was logged meanwhile.
+    std::erase_if(firebase, [](const std::string& name) {
+        return name == "unity_load" || name == "subsystem_load" || name == "velora_exception";
+    });
+    if (sdk.firebaseSends) {
+        EXPECT_THAT(firebase,
+                    ElementsAre("first_game_start", "game_start", "consent_cmp_status", "maxsdk_init",
+                                "ad_banner_request", "ad_inter_request", "ad_reward_request", "ad_banner_first_load",
+                                "ad_banner_load", "ad_inter_first_load", "ad_inter_load", "ad_reward_first_load",
+                                "ad_reward_load", "first_level_start", "level_start", "level_complete", "level_start"));
+        // Each carries its own session event id and clock, so an event sent twice shows as a repeated line.
+        std::set<std::string> sent;
+        for (const velora::JsonValue& call : Calls("firebase", "LogEvent")) {
+            if (call["name"].AsText() == "velora_exception") continue;  // these carry no session context
+            EXPECT_TRUE(sent.insert(call.ToString()).second) << "sent twice: " << call.ToString();
+        }
+    } else {
+        EXPECT_THAT(firebase, testing::IsEmpty());
+    }
+    std::vector<std::string> lumarel = EventNames("lumarel");
+    std::erase_if(lumarel, [](const std::string& name) { return !name.starts_with("level_") && name != "game_start"; });
+    EXPECT_THAT(lumarel, ElementsAre("game_start", "level_start", "level_complete", "level_start"));
+    EXPECT_EQ(EventNames("adjust"),
+              sdk.adjustSends ? std::vector<std::string>{"first-level"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, UnwellSdkTest,
+    testing::Values(
+        UnwellSdk{"FirebaseLate", R"({"firebase": {"dependencyDelay": 8}})", true, true},
+        UnwellSdk{"FirebaseUnavailable", R"({"firebase": {"dependencyStatus": "UnavailableOther"}})", false, true},
+        UnwellSdk{"FirebaseNeverAnswers", R"({"firebase": {"stall": ["CheckAndFixDependencies"]}})", false, true},
+        UnwellSdk{"AdjustDisabled", R"({"adjust": {"enabled": false}})", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gobble::game

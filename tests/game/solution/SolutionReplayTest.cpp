@@ -61,6 +61,22 @@ TEST_F(SolutionReplayTest, AHintSpendsAFreeHintAndLeadsAFingerToTheWin) {
     EXPECT_FALSE(SolutionController::NeedShowSolution);
 }
 
+TEST_F(SolutionReplayTest, OnlyTheFirstFingerDownLeadsTheRing) {
+    LaunchLevel(Level());
+    WaitForLevel();
+    Tap("HintButton");
+    ASSERT_TRUE(RunUntil([] { return Solution() && Replay().Playing(); }, 30));
+    const Vec2 ring = RingOnPlane();
+    InputQueue::FingerDown(1, Camera::Main()->WorldToScreen({ring + Vec2(5, 0), 0}));
+    RunFrames(1);
+    InputQueue::FingerDown(2, Camera::Main()->WorldToScreen({ring, 0}));
+    RunFrames(5);
+    EXPECT_EQ(Replay().CurrentPositionIndex(), 0) << "the second finger is on the ring, the first is not";
+    InputQueue::FingerUp(1, {0, 0});
+    RunFrames(3);
+    EXPECT_GT(Replay().CurrentPositionIndex(), 0) << "the finger on the ring is now the first";
+}
+
 TEST_F(SolutionReplayTest, AFailedLevelReplaysItsSolutionAndARestartEndsTheReplays) {
     LaunchLevel(Level());
     WaitForLevel();

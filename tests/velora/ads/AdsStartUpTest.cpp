@@ -151,5 +151,19 @@ TEST_F(AdsStartUpTest, ASecondStartUpEndsTheFirstOnesSubscriptions) {
     EXPECT_EQ(CallsWith("applovin", "LoadAd", "format", "Rewarded").size(), loads + 1);
 }
 
+TEST_F(AdsStartUpTest, TheFirstChainStopsLoadingAfterASecondStartUpAlsoWithTheWatchdog) {
+    SetSdkSettings(R"({"applovin": {"noFill": ["Rewarded"]}})");
+    ServeAdConfig(R"({"adConfig": {"adLoadWatchdog": {"enabled": true, "cooldown": 5}}})");
+    StartKit();
+    ASSERT_TRUE(RunUntil([] { return Velora::Ads().IsInterstitialReady(); }, 5));
+    RunSeconds(10);  // the first chain's retries are under way
+    Velora::DisableAds();
+    Velora::EnableAds();
+    const std::size_t before = CallsWith("applovin", "LoadAd", "format", "Rewarded").size();
+    RunSeconds(20);
+    // One chain alone: its bid, then a load at once and retries 2, 4 and 8 s after each failure.
+    EXPECT_EQ(CallsWith("applovin", "LoadAd", "format", "Rewarded").size(), before + 4);
+}
+
 }  // namespace
 }  // namespace gobble::velora
