@@ -59,9 +59,13 @@ std::optional<Vec2> Player::ScreenPointOf(const SceneObject& object) {
 }
 
 bool Player::IsLevelInPlay() {
+    const Ref<game::GameplayController> gameplay = game::LevelControlManager::Get<game::GameplayController>();
+    return gameplay && gameplay->Active && IsLevelOpen();
+}
+
+bool Player::IsLevelOpen() {
     using namespace game;
-    const Ref<GameplayController> gameplay = LevelControlManager::Get<GameplayController>();
-    if (!gameplay || !gameplay->Active || Engine::IsSuspended()) return false;
+    if (!LevelControlManager::Get<GameplayController>() || Engine::IsSuspended()) return false;
     const bool isOpened = UIManager::Get<InGameController>()->Active || GameManager::Get<GameSettings>()->HideUI;
     const bool isCovered = UIManager::Get<TransitionController>()->Active || UIManager::Get<FailController>()->Active;
     return isOpened && !isCovered && GameManager::Get<LevelFlowController>()->LevelState() == LevelState::Play;

@@ -28,7 +28,9 @@ public:
     /// Nothing if the object cannot be seen.
     static std::optional<Vec2> ScreenPointOf(const SceneObject& object);
 
-    /// A level is running and uncovered, with its HUD up and erasing on.
+    /// A level is running and uncovered, with its HUD up; its erasing may be locked.
+    static bool IsLevelOpen();
+    /// The same, with erasing on.
     static bool IsLevelInPlay();
 
     static void Tap(Vec2 screenPoint);

@@ -28,13 +28,6 @@ bool IsUndecidedPlay() {
            game::GameManager::Get<game::LevelFlowController>()->LevelState() == game::LevelState::Play;
 }
 
-/// The replay that leads the finger, if one is running.
-Ref<game::SolutionPlayer> GuidedReplay() {
-    const Ref<game::SolutionController> solution = game::LevelControlManager::Get<game::SolutionController>();
-    const Ref<game::SolutionPlayer> player = solution ? solution->Player() : nullptr;
-    return player && player->Initialized() ? player : nullptr;
-}
-
 void DrawTrack(const std::vector<Vec2>& points, float speed, int trackIndex) {
     const Ref<Camera> camera = Camera::Main();
     const Ref<game::SolutionPlayer> replay = GuidedReplay();
@@ -65,6 +58,12 @@ void DrawTrack(const std::vector<Vec2>& points, float speed, int trackIndex) {
 }
 
 }  // namespace
+
+Ref<game::SolutionPlayer> GuidedReplay() {
+    const Ref<game::SolutionController> solution = game::LevelControlManager::Get<game::SolutionController>();
+    const Ref<game::SolutionPlayer> player = solution ? solution->Player() : nullptr;
+    return player && player->Initialized() ? player : nullptr;
+}
 
 std::optional<Outcome> DecidedOutcome() {
     using game::LevelState;

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace gobble::game {
+class SolutionPlayer;
+}
 
 namespace gobble::playtest {
 
@@ -15,6 +20,9 @@ enum class Outcome { Won, Lost, Stuck, Waiting };
 std::optional<Outcome> DecidedOutcome();
 /// A checksum of the positions of every body, in the order of the scenes.
 uint32_t BodyHash();
+
+/// The replay of the running level's solution, which a finger on its ring leads, if one has begun.
+Ref<game::SolutionPlayer> GuidedReplay();
 
 /// Draws the tracks of the running level's solution with one finger, at `speed` world units a second, waiting for
 /// each as the guided replay does. While the replay leads, the finger keeps to its ring as a player would. Stops early

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "playtest/LevelRuns.h"
+#include "playtest/Monkey.h"
 #include "playtest/Scenario.h"
 #include "playtest/Session.h"
 
@@ -39,6 +40,12 @@ int Run(int argc, char** argv) {
     CLI::App* idle = commandLine.add_subcommand("idle", "Touch nothing in each level for 30 seconds");
     idle->add_option("SCENE", scenes, "The levels; none: every listed one");
     idle->callback([&] { code = IdleLevels(options, scenes); });
+
+    int minutes = 0;
+    CLI::App* monkey =
+        commandLine.add_subcommand("monkey", "Play at random, and find a level in play after each minute");
+    monkey->add_option("MINUTES", minutes, "Simulated minutes")->required()->check(CLI::Range(1, 24 * 60));
+    monkey->callback([&] { code = PlayMonkey(options, minutes); });
 
     try {
         commandLine.parse(argc, argv);
