@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -25,9 +26,10 @@ namespace fs = std::filesystem;
 
 using Entries = std::map<std::string, PreferenceValue, std::less<>>;
 
-// No interstitials or rate popups between the levels, so that the scripts below see the win screen each time.
+// No interstitials, rate or promotion popups between the levels, so that the scripts below see the win screen each
+// time.
 constexpr const char* kConfig = R"({"version": "kill-test", "game_config": {"Levels": ["L_1a", "L_2a", "L_3a"],
-    "AdsFirstLevelNumber": 999, "RateLevelNumber": 0, "ShowShop": 1, "FirstLevelNumber": 0}})";
+    "AdsFirstLevelNumber": 999, "RateLevelNumber": 0, "ShowCrossPromo": 0, "ShowShop": 1, "FirstLevelNumber": 0}})";
 
 constexpr const char* kWinLevel =
     "until-level\nsolve\nuntil NextButton\npref displayLevelIndex\npref coins\ntap NextButton\n";
@@ -59,6 +61,7 @@ tap Chest/View/CloseButton
 constexpr const char* kBuyHat = R"(until-level
 tap PauseButton
 tap ExitButton
+until ConfirmExitButton
 tap ConfirmExitButton
 until Menu/View
 wait 1
@@ -152,6 +155,9 @@ TEST(KillTest, AGameKilledAtRandomMomentsOfPlayStartsWithAllThatItHadSaved) {
         } else if (*exitCode != 0) {
             // A scenario that met a screen it did not expect; what it saved is checked all the same.
             ++strayed;
+            const std::string output = ReadFile(played);
+            std::cout << "ended early: " << output.substr(std::min(output.rfind("playtest:"), output.size()))
+                      << std::flush;
         }
 
         std::vector<std::string> problems;

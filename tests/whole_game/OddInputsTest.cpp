@@ -22,6 +22,9 @@ constexpr int kShards = 4;
 constexpr const char* kPlay = "until-level\nwait 3\nsolve\nwait 2\n";
 // With its auto-test on, the game plays the levels by itself and takes no touch.
 constexpr const char* kWatchAutoTest = "until Hero\nwait 5\n";
+// A meta level with no time starts with the time up; the bonus seconds of a rewarded ad bring it into play.
+constexpr const char* kTakeBonusTime =
+    "until BonusButton\ntap BonusButton\nwait 5\ntap CloseTestAd\nuntil-level\nwait 3\nsolve\nwait 2\n";
 
 /// One remote configuration: a field, set to something odd, in an otherwise empty document.
 struct OddCase {
@@ -87,26 +90,44 @@ void AddCases(const std::string& path, std::vector<OddCase>& cases) {
     }
 }
 
-/// Every field of the game's record and of the kit's, each odd in every way that its type allows.
-std::vector<OddCase> AllCases() {
+/// Every field of the game's record, and of the kit's if asked, each odd in every way that its type allows.
+std::vector<OddCase> AllCases(bool withKit) {
     std::vector<OddCase> cases;
     AddFields<game::ScrapeToSnackConfig>("game_config.", cases);
-    AddFields<velora::LumarelRemoteJSONConfig>("", cases);
+    if (withKit) AddFields<velora::LumarelRemoteJSONConfig>("", cases);
     return cases;
 }
 
-/// The document that sets one dotted path.
-std::string DocumentOf(const OddCase& odd) {
-    std::string document = odd.value;
-    std::string rest = odd.path;
+/// The document that sets one dotted path, beside the game's fields of `base` ("name": value, …) that it leaves alone.
+std::string DocumentOf(const OddCase& odd, const std::vector<std::pair<std::string, std::string>>& base = {}) {
+    constexpr std::string_view kGameConfig = "game_config";
     std::vector<std::string> names;
+    std::string rest = odd.path;
     for (size_t dot; (dot = rest.find('.')) != std::string::npos; rest = rest.substr(dot + 1))
         names.push_back(rest.substr(0, dot));
     names.push_back(rest);
-    for (auto name = names.rbegin(); name != names.rend(); ++name)
-        document = fmt::format(R"({{"{}": {}}})", *name, document);
+    std::string baseFields;
+    for (const auto& [name, value] : base) {
+        if (names.size() == 2 && names[0] == kGameConfig && names[1] == name) continue;
+        baseFields += fmt::format(R"("{}": {}, )", name, value);
+    }
+
+    std::string document = odd.value;
+    for (size_t depth = names.size(); depth-- > 0;) {
+        const std::string& name = names[depth];
+        const std::string inner = depth == 1 && names[0] == kGameConfig ? baseFields : "";
+        const std::string outer =
+            depth == 0 && name != kGameConfig && !base.empty()
+                ? fmt::format(R"("{}": {{{}}}, )", kGameConfig, baseFields.substr(0, baseFields.size() - 2))
+                : "";
+        document = fmt::format(R"({{{}{}"{}": {}}})", outer, inner, name, document);
+    }
     return document;
 }
+
+// The game's fields are also tried with lives and the level timer on, as some matter only then.
+const std::vector<std::pair<std::string, std::string>> kLivesAndTimer = {{"LivesEnabled", "true"},
+                                                                         {"TimerEnabled", "true"}};
 
 class OddConfigTest : public testing::TestWithParam<int> {};
 
@@ -116,27 +137,35 @@ TEST_P(OddConfigTest, EveryOddFieldStillBringsALevelIntoPlay) {
     std::ofstream(script) << kPlay;
     const fs::path watch = folder.Path() / "watch.txt";
     std::ofstream(watch) << kWatchAutoTest;
-    const std::vector<OddCase> cases = AllCases();
+    const fs::path bonus = folder.Path() / "bonus.txt";
+    std::ofstream(bonus) << kTakeBonusTime;
+    const bool isPlain = GetParam() < kShards;
+    const std::vector<OddCase> cases = AllCases(isPlain);
+    const auto& base = isPlain ? std::vector<std::pair<std::string, std::string>>() : kLivesAndTimer;
     int played = 0;
-    for (size_t index = GetParam(); index < cases.size(); index += kShards) {
+    for (size_t index = GetParam() % kShards; index < cases.size(); index += kShards) {
         const OddCase& odd = cases[index];
         const fs::path data = folder.Path() / fmt::format("data{}", index);
         const fs::path config = folder.Path() / "config.json";
         const fs::path output = folder.Path() / "output.txt";
-        std::ofstream(config) << DocumentOf(odd);
-        const bool isAutoTest = odd.path == "game_config.AutoTest" && odd.value != "0" && !odd.value.starts_with('-');
-        const fs::path& play = isAutoTest && !odd.isWrongType ? watch : script;
+        const std::string document = DocumentOf(odd, base);
+        std::ofstream(config) << document;
+        const bool isAutoTest =
+            odd.path == "game_config.AutoTest" && !odd.isWrongType && odd.value != "0" && !odd.value.starts_with('-');
+        const bool hasNoTime =
+            !base.empty() && odd.path == "game_config.Timers" && (odd.value == "[0]" || odd.value == "[-1]");
+        const fs::path& play = isAutoTest ? watch : hasNoTime ? bonus : script;
         const int exitCode = RunPlaytest(
             {"--data-dir", data.string(), "--seed", "1", "--config", config.string(), "script", play.string()}, output);
         const std::string log = ReadFile(output);
-        EXPECT_EQ(exitCode, 0) << DocumentOf(odd) << "\n" << log;
+        EXPECT_EQ(exitCode, 0) << document << "\n" << log;
         if (odd.isWrongType) {
             // Once the kit is up its errors go to the crash log only, unless the device is a debug one.
             std::string logs = log;
             for (const auto& file : fs::directory_iterator(data / "sdk")) logs += ReadFile(file.path());
             const std::string inGameConfig = odd.path.substr(odd.path.find('.') + 1);
             EXPECT_TRUE(logs.find(odd.path) != std::string::npos || logs.find(inGameConfig) != std::string::npos)
-                << DocumentOf(odd) << " was passed over without a word";
+                << document << " was passed over without a word";
         }
         fs::remove_all(data);
         ++played;
@@ -144,12 +173,13 @@ TEST_P(OddConfigTest, EveryOddFieldStillBringsALevelIntoPlay) {
     std::cout << fmt::format("{} of {} configurations played\n", played, cases.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, OddConfigTest, testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, OddConfigTest, testing::Range(0, 2 * kShards));
 
 /// A file of the data folder, damaged after a level was won.
 struct DamagedFile {
     std::string name;
     std::string content;  // written over the file whole
+    std::string said;     // in the log or the crash log, where the game fell back
     bool losesSave = false;
 };
 
@@ -159,29 +189,35 @@ constexpr const char* kSeedConfig =
     R"({"version": "seed", "game_config": {"Levels": ["L_1a", "L_2a", "L_3a"], "FirstLevelNumber": 0}})";
 
 std::vector<DamagedFile> DamagedFiles() {
+    constexpr const char* kSdk = "sdk.json";
+    constexpr const char* kKit = "LumarelSettings.json";
+    constexpr const char* kKitSaid = "Lumarel save file was invalid";
+    constexpr const char* kCacheSaid = "LoadLocalGameConfig";
     std::vector<DamagedFile> files = {
-        {"preferences.db", "this is not a database at all", true},
-        {"preferences.db", "", true},
-        {"preferences.db", std::string("SQLite format 3\0", 16) + std::string(4080, '\xff'), true},
-        {"sdk.json", "{\"applovin\": "},
-        {"sdk.json", "[]"},
-        {"sdk.json", R"({"applovin": 7, "firebase": [], "adjust": "x"})"},
-        {"sdk.json", R"({"applovin": {"loadDelay": -1, "rewardSeconds": -5, "initDelay": -1}})"},
-        {"sdk.json", R"({"applovin": {"loadDelay": "soon", "loadFailureRate": 1e30, "networks": []}})"},
-        {"sdk.json", R"({"applovin": {"revenue": {"Banner": -1e30}, "noFill": 7}, "amazon": {"noBid": {}}})"},
-        {"sdk.json", R"({"firebase": {"dependencyStatus": 7}, "java": {"performanceClass": 0, "language": ""}})"},
-        {"sdk.json", R"({"adjust": {"fail": "*", "stall": 7}, "appharbr": {"blockRate": -1, "blockReasons": 3}})"},
-        {"sdk.json", R"({"consent": {"status": 5, "errorCode": "x"}, "review": {"available": "no"}})"},
+        {"preferences.db", "this is not a database at all", "preferences.db", true},
+        {"preferences.db", "", "", true},
+        {"preferences.db", std::string("SQLite format 3\0", 16) + std::string(4080, '\xff'), "preferences.db", true},
+        {kSdk, "{\"applovin\": ", kSdk},
+        {kSdk, "[]", kSdk},
+        {kSdk, R"({"applovin": 7, "firebase": [], "adjust": "x"})", kSdk},
+        {kSdk, R"({"applovin": {"loadDelay": -1, "rewardSeconds": -5, "initDelay": -1}})", ""},
+        {kSdk, R"({"applovin": {"loadDelay": "soon", "loadFailureRate": 1e30, "networks": []}})", "loadDelay"},
+        {kSdk, R"({"applovin": {"revenue": {"Banner": -1e30}, "noFill": 7}, "amazon": {"noBid": {}}})", "noFill"},
+        {kSdk, R"({"firebase": {"dependencyStatus": 7}, "java": {"performanceClass": 0, "language": ""}})",
+         "dependencyStatus"},
+        {kSdk, R"({"adjust": {"fail": "*", "stall": 7}, "appharbr": {"blockRate": -1, "blockReasons": 3}})",
+         "adjust.fail"},
+        {kSdk, R"({"consent": {"status": 5, "errorCode": "x"}, "review": {"available": "no"}})", "consent.status"},
+        {kCacheName, R"({"game_config": {"Levels": 7, "FirstLevelNumber": 0}})", "Levels is not a list"},
+        {kCacheName, R"({"game_config": {"Levels": [], "LoopLevel": -1}, "version": 3})", kCacheSaid},
     };
     for (const char* damage : {"", "{\"deviceId\": ", "[]", "7", "\xff\xfe"}) {
-        files.push_back({"LumarelSettings.json", damage});
-        files.push_back({kCacheName, damage});
+        files.push_back({kKit, damage, kKitSaid});
+        files.push_back({kCacheName, damage, kCacheSaid});
     }
-    files.push_back({kCacheName, R"({"game_config": {"Levels": 7, "FirstLevelNumber": 0}})"});
-    files.push_back({kCacheName, R"({"game_config": {"Levels": [], "LoopLevel": -1}, "version": 3})"});
     std::vector<OddCase> settings;
     AddFields<velora::LumarelSavedSettings>("", settings);
-    for (const OddCase& odd : settings) files.push_back({"LumarelSettings.json", DocumentOf(odd)});
+    for (const OddCase& odd : settings) files.push_back({kKit, DocumentOf(odd), odd.isWrongType ? kKitSaid : ""});
     return files;
 }
 
@@ -239,9 +275,9 @@ TEST(DamagedDataTest, DamagedFilesAndOddEntriesStillBringALevelIntoPlay) {
         std::ofstream(data / damaged.name, std::ios::binary | std::ios::trunc) << damaged.content;
         const std::string what = damaged.name + " holding " + damaged.content.substr(0, 80);
         EXPECT_EQ(play(data, damaged.losesSave ? anyLevel : keeps), 0) << what << "\n" << ReadFile(output);
-        if (damaged.losesSave && !damaged.content.empty()) {
-            EXPECT_NE(ReadFile(output).find("preferences.db"), std::string::npos) << what << " was passed over";
-        }
+        std::string logs = ReadFile(output);
+        for (const auto& file : fs::directory_iterator(data / "sdk")) logs += ReadFile(file.path());
+        EXPECT_NE(logs.find(damaged.said), std::string::npos) << what << " was passed over without a word";
         ++played;
     }
     for (const auto& [key, value] : OddEntries()) {
