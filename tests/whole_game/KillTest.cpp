@@ -57,7 +57,7 @@ until Chest/View/CloseButton
 tap Chest/View/CloseButton
 )";
 
-// Coins spent on a hat in the shop.
+// Coins spent on a hat in the shop. Leaving a level asks for a confirmation only while there are hearts to lose.
 constexpr const char* kBuyHat = R"(until-level
 tap PauseButton
 tap ExitButton
@@ -146,7 +146,9 @@ TEST(KillTest, AGameKilledAtRandomMomentsOfPlayStartsWithAllThatItHadSaved) {
         SCOPED_TRACE(fmt::format("round {}", round));
         const fs::path play = folder.Path() / "play.txt";
         const fs::path played = folder.Path() / "played.txt";
-        std::ofstream(play) << plays[random() % plays.size()];
+        const size_t choice = random() % plays.size();
+        const bool canLeave = saved.empty() || IntOf(saved, "hearts") > 0;
+        std::ofstream(play) << plays[choice == plays.size() - 1 && !canLeave ? 0 : choice];
         const pid_t player = StartOn(data, config, play, played, random());
         ASSERT_GT(player, 0);
         const std::optional<int> exitCode = WaitOrKill(player, std::chrono::milliseconds(moment(random)));
@@ -180,11 +182,17 @@ TEST(KillTest, AGameKilledAtRandomMomentsOfPlayStartsWithAllThatItHadSaved) {
         const pid_t checker = StartOn(data, config, checkScript, checked, random());
         ASSERT_GT(checker, 0);
         EXPECT_EQ(WaitOrKill(checker, 120s), 0) << ReadFile(checked);
+        const std::string log = ReadFile(checked);
+        for (const char* fallBack : {"damaged", "invalid", "LoadLocalGameConfig"}) {
+            EXPECT_EQ(log.find(fallBack), std::string::npos) << "a file was found torn:\n" << log;
+        }
         EXPECT_FALSE(fs::exists(data / "preferences.db.damaged")) << "the save was found damaged";
         saved = ReadSave(data, folder.Path() / "copy", problems);
     }
-    std::cout << fmt::format("{} rounds, {} killed while running, {} scenarios ended early, level {} reached\n", rounds,
-                             kills, strayed, IntOf(saved, "displayLevelIndex") + 1);
+    std::vector<std::string> files;
+    for (const auto& file : fs::directory_iterator(data)) files.push_back(file.path().filename().string());
+    std::cout << fmt::format("{} rounds, {} killed while running, {} scenarios ended early, level {} reached; {}\n",
+                             rounds, kills, strayed, IntOf(saved, "displayLevelIndex") + 1, fmt::join(files, " "));
 }
 
 }  // namespace
