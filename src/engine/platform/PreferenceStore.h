@@ -20,6 +20,7 @@ public:
     ~PreferenceStore();
 
     const PreferenceValue* Find(std::string_view key) const;
+    const std::map<std::string, PreferenceValue, std::less<>>& Entries() const { return _entries; }
     void Set(std::string_view key, PreferenceValue value);
     void Delete(std::string_view key);
     void DeleteAll();

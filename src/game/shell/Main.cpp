@@ -1,5 +1,7 @@
 #include "game/shell/Main.h"
 
+#include <limits>
+
 #include "engine/core/DateTime.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Preferences.h"
@@ -44,7 +46,9 @@ void BeginSession(SaveBox& save) {
     const ScrapeToSnackConfig& config = GameConfig();
     if (config.FirstLevelNumber > 0) save.displayLevelIndex = config.FirstLevelNumber - 1;
     Haptics::SetEnabled(save.enableVibro);
-    if (save.sessionsCount++ == 0) GiveStartingGoods(save, config);
+    if (save.sessionsCount == 0) GiveStartingGoods(save, config);
+    // A damaged count at the top of its range stays there rather than overflow.
+    if (save.sessionsCount < std::numeric_limits<int>::max()) ++save.sessionsCount;
     for (std::string* date : {&save.lastHeartLaunchDate, &save.lastEnergyLaunchDate}) {
         if (date->empty()) *date = DateTime::Earliest().ToGeneralText();
     }

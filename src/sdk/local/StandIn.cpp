@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -28,13 +31,19 @@ Json ReadSettingsFile() {
 
 Json ReadSection(const std::string& name) {
     static const Json settings = ReadSettingsFile();
-    return settings.value(name, Json());
+    Json section = settings.value(name, Json());
+    if (section.is_null() || section.is_object()) return section;
+    Log::Warning("{}: the section {} is not an object and is ignored", kSettingsFile, name);
+    return Json();
 }
 
 }  // namespace
 
 struct StandIn::Settings {
+    std::string name;
     Json section;
+    mutable std::mutex mutex;
+    mutable std::set<std::string, std::less<>> reported;  // a mistyped value is reported once, not at every call
 
     const Json& Find(std::string_view key) const {
         static const Json absent;
@@ -43,10 +52,23 @@ struct StandIn::Settings {
         const Json::json_pointer pointer(path);
         return section.contains(pointer) ? section.at(pointer) : absent;
     }
+
+    /// The value if it is of the kind; null, and a warning, if it is of another.
+    template <class IsKind>
+    const Json& FindOfKind(std::string_view key, IsKind isKind, const char* kind) const {
+        static const Json absent;
+        const Json& value = Find(key);
+        if (value.is_null() || isKind(value)) return value;
+        const std::scoped_lock lock(mutex);
+        if (reported.emplace(key).second) {
+            Log::Warning("{}: {}.{} is not {} and is ignored", kSettingsFile, name, key, kind);
+        }
+        return absent;
+    }
 };
 
 StandIn::StandIn(std::string name)
-    : _name(std::move(name)), _recorder(_name), _settings(std::make_unique<Settings>(Settings{ReadSection(_name)})) {}
+    : _name(std::move(name)), _recorder(_name), _settings(std::make_unique<Settings>(_name, ReadSection(_name))) {}
 
 StandIn::~StandIn() = default;
 
@@ -74,23 +96,26 @@ bool StandIn::HasSetting(std::string_view key) const {
 }
 
 std::optional<bool> StandIn::BoolSetting(std::string_view key) const {
-    const Json& value = _settings->Find(key);
+    const Json& value = _settings->FindOfKind(key, std::mem_fn(&Json::is_boolean), "true or false");
     return value.is_boolean() ? std::optional(value.get<bool>()) : std::nullopt;
 }
 
 std::optional<double> StandIn::NumberSetting(std::string_view key) const {
-    const Json& value = _settings->Find(key);
+    const Json& value = _settings->FindOfKind(key, std::mem_fn(&Json::is_number), "a number");
     return value.is_number() ? std::optional(value.get<double>()) : std::nullopt;
 }
 
 std::optional<std::string> StandIn::TextSetting(std::string_view key) const {
-    const Json& value = _settings->Find(key);
+    const Json& value = _settings->FindOfKind(key, std::mem_fn(&Json::is_string), "a text");
     return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
 }
 
 std::optional<std::vector<std::string>> StandIn::TextListSetting(std::string_view key) const {
-    const Json& value = _settings->Find(key);
-    if (!value.is_array() || !std::all_of(value.begin(), value.end(), std::mem_fn(&Json::is_string))) return {};
+    const auto isTextList = [](const Json& list) {
+        return list.is_array() && std::all_of(list.begin(), list.end(), std::mem_fn(&Json::is_string));
+    };
+    const Json& value = _settings->FindOfKind(key, isTextList, "a list of texts");
+    if (value.is_null()) return {};
     return value.get<std::vector<std::string>>();
 }
 

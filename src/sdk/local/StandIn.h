@@ -33,7 +33,8 @@ protected:
     /// Runs `answer` on the main thread after `delay` real seconds, unless the call is stalled. Any thread.
     void AnswerOnMainThread(std::string_view call, std::function<void()> answer, float delay = 0.0f) const;
 
-    // Values of this stand-in's section; "a.b" reaches into an object. Absent, null or mistyped gives nothing.
+    // Values of this stand-in's section; "a.b" reaches into an object. Absent, null or mistyped gives nothing; a
+    // mistyped one is also logged as ignored.
     bool HasSetting(std::string_view key) const;
     std::optional<bool> BoolSetting(std::string_view key) const;
     std::optional<double> NumberSetting(std::string_view key) const;

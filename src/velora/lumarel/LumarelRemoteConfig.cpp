@@ -69,7 +69,10 @@ void Apply(const Document& document) {
 
 std::string ReadCache(const std::string& name) {
     try {
-        return Files::Exists(CachePath(name)) ? Files::Read(CachePath(name)) : "";
+        if (!Files::Exists(CachePath(name))) return {};
+        std::string text = Files::Read(CachePath(name));
+        if (text.empty()) LogError(fmt::format("LoadLocalGameConfig: the cached {} is empty and is passed over", name));
+        return text;
     } catch (const std::exception& error) {
         LogError(fmt::format("LoadLocalGameConfig exception: {}", error.what()));
         return {};

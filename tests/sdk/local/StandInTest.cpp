@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -45,6 +46,26 @@ TEST_F(StandInTest, ABrokenSettingsFileIsIgnored) {
     StartEngine();
     EXPECT_NO_THROW(sdk::Get<IAdjust>().TrackEvent({}));
     EXPECT_THAT(TakeLog(LogType::Warning), testing::Contains(testing::HasSubstr("sdk.json")));
+}
+
+TEST_F(StandInTest, AMistypedSettingIsIgnoredAndSaidOnce) {
+    SetSdkSettings(R"({"adjust": {"adId": 7, "fail": "*"}, "firebase": []})");
+    StartEngine();
+    IAdjust& adjust = sdk::Get<IAdjust>();
+    EXPECT_NO_THROW(adjust.TrackEvent({}));
+    EXPECT_NO_THROW(adjust.TrackEvent({}));
+    std::string adId;
+    adjust.GetAdId([&](const std::string& answer) { adId = answer; });
+    RunFrames(1);
+    EXPECT_EQ(adId, "local-adjust-id");
+    EXPECT_NO_THROW(sdk::Get<IFirebase>().LogEvent("e", {}));
+
+    const std::vector<std::string> warnings = TakeLog(LogType::Warning);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("adjust.adId is not a text")));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("section firebase is not an object")));
+    EXPECT_EQ(std::ranges::count_if(
+                  warnings, [](const std::string& line) { return line.find("adjust.fail") != std::string::npos; }),
+              1);
 }
 
 /// The worker runs freely, as it does in the game; but there is no window and no sound.
