@@ -128,9 +128,12 @@ int SolveLevels(const SessionOptions& options, std::vector<std::string> scenes) 
         // A level without a solution is drawn nothing, and stays stuck unless it ends by itself.
         const Ref<game::SolutionController> solution = game::LevelControlManager::Get<game::SolutionController>();
         if (solution && solution->HasSolution()) DrawSolution(speed);
+        // Taken as the finger lifts too, since a couple that has met is gone by the time the level is decided.
+        const uint32_t hash = BodyHash();
         (void)Player::WaitUntil([] { return DecidedOutcome().has_value(); }, kOutcomePatience);
         const Outcome outcome = DecidedOutcome().value_or(Outcome::Stuck);
-        line = fmt::format("{} {} {:.2f} {:08x}", scene, NameOf(outcome), Time::Now(Clock::Real) - start, BodyHash());
+        line =
+            fmt::format("{} {} {:.2f} {:08x}", scene, NameOf(outcome), Time::Now(Clock::Real) - start, BodyHash(hash));
         return outcome;
     });
 }

@@ -74,8 +74,7 @@ std::optional<Outcome> DecidedOutcome() {
     return std::nullopt;
 }
 
-uint32_t BodyHash() {
-    uint32_t hash = 0;
+uint32_t BodyHash(uint32_t hash) {
     for (const Ref<RigidBody>& body : Scenes::FindAll<RigidBody>()) {
         const Vec3 position = body->Position();
         hash = game::CRC32::Compute(std::as_bytes(std::span(&position, 1)), hash);

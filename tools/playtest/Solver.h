@@ -18,8 +18,8 @@ enum class Outcome { Won, Lost, Stuck, Waiting };
 
 /// Won once the level is over or complete, lost once it fails; nothing while it is undecided.
 std::optional<Outcome> DecidedOutcome();
-/// A checksum of the positions of every body, in the order of the scenes.
-uint32_t BodyHash();
+/// A checksum of the positions of every body, in the order of the scenes, carried on from `hash`.
+uint32_t BodyHash(uint32_t hash = 0);
 
 /// The replay of the running level's solution, which a finger on its ring leads, if one has begun.
 Ref<game::SolutionPlayer> GuidedReplay();
