@@ -1,21 +1,15 @@
 #pragma once
 
-#include "game/meta/hearts/HeartBar.h"
-#include "game/screens/ScreenController.h"
+#include "game/meta/hearts/HeartCostScreen.h"
 
 namespace gobble::game {
 
 class AddHeartPopupController;
 
 /// Asks before the level is begun again, which costs a heart.
-class ResetLevelController final : public ScreenController {
+class ResetLevelController final : public HeartCostScreen {
 public:
-    bool Active = false;
-    Ref<game::HeartBar> HeartBar;
-
     void Initialize() override;
-    void Show() override;
-    void Hide() override;
 
     void OnResetButtonClick();
     void OnContinueButtonClick() { Hide(); }
@@ -24,7 +18,7 @@ public:
 private:
     Ref<AddHeartPopupController> _addHeartPopup;
 
-    SCENE_FIELDS(ResetLevelController, Active, HeartBar, OnResetButtonClick, OnContinueButtonClick, OnCloseButtonClick)
+    SCENE_FIELDS(ResetLevelController, OnResetButtonClick, OnContinueButtonClick, OnCloseButtonClick)
 };
 
 }  // namespace gobble::game

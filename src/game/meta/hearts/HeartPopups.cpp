@@ -2,6 +2,7 @@
 #include "game/level/LevelChange.h"
 #include "game/meta/hearts/AddHeartPopupController.h"
 #include "game/meta/hearts/HeartBar.h"
+#include "game/meta/hearts/HeartCostScreen.h"
 #include "game/meta/hearts/ReplayController.h"
 #include "game/screens/ExitLevelController.h"
 #include "game/screens/ResetLevelController.h"
@@ -14,26 +15,24 @@
 namespace gobble::game {
 namespace {
 
-constexpr int kPrice = 1;  // hearts
-
 void ShowInterstitialAfterHeart() {
     GameManager::Get<AdWrapper>()->ShowInterstitial(InterPlace::LoseHeartOnRestart, nullptr);
 }
 
 }  // namespace
 
-void ExitLevelController::Initialize() {
+void HeartCostScreen::Initialize() {
     ScreenController::Initialize();
     HeartBar->Initialize();
 }
 
-void ExitLevelController::Show() {
+void HeartCostScreen::Show() {
     HeartBar->Show();
     Active = true;
     _view->Show();
 }
 
-void ExitLevelController::Hide() {
+void HeartCostScreen::Hide() {
     _view->Hide();
     Active = false;
 }
@@ -45,20 +44,8 @@ void ExitLevelController::OnExitButtonClick() {
 }
 
 void ResetLevelController::Initialize() {
-    ScreenController::Initialize();
-    HeartBar->Initialize();
+    HeartCostScreen::Initialize();
     _addHeartPopup = UIManager::Get<AddHeartPopupController>();
-}
-
-void ResetLevelController::Show() {
-    HeartBar->Show();
-    Active = true;
-    _view->Show();
-}
-
-void ResetLevelController::Hide() {
-    _view->Hide();
-    Active = false;
 }
 
 void ResetLevelController::OnResetButtonClick() {
@@ -72,11 +59,6 @@ void ResetLevelController::OnResetButtonClick() {
     HeartBar->AddHeart(-kPrice, HeartBar::SpendReason);
     ShowInterstitialAfterHeart();
     LevelChange::ToLastScene();
-}
-
-void ReplayController::Initialize() {
-    ScreenController::Initialize();
-    HeartBar->Initialize();
 }
 
 void ReplayController::Show() {

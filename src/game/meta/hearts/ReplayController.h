@@ -1,18 +1,12 @@
 #pragma once
 
-#include "game/screens/ScreenController.h"
+#include "game/meta/hearts/HeartCostScreen.h"
 
 namespace gobble::game {
 
-class HeartBar;
-
 /// Offers to play the level again. It takes its heart as soon as it opens.
-class ReplayController final : public ScreenController {
+class ReplayController final : public HeartCostScreen {
 public:
-    bool Active = false;
-    Ref<game::HeartBar> HeartBar;
-
-    void Initialize() override;
     void Show() override;
     void Hide() override;
 
@@ -25,7 +19,7 @@ private:
 
     float _reloadDelay = 1.5f;  // real seconds from the hearts of an ad to the reload
 
-    SCENE_FIELDS(ReplayController, Active, HeartBar, _reloadDelay, OnReplayButtonClick, OnCloseButtonClick)
+    SCENE_FIELDS(ReplayController, _reloadDelay, OnReplayButtonClick, OnCloseButtonClick)
 };
 
 }  // namespace gobble::game
