@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/media/VideoPlayer.h"
+#include "engine/motion/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -201,11 +202,13 @@ TEST_F(MetaMenusTest, WithEveryHatOwnedTheHatChestHoldsCoinsAndNoKeyLeftTurnsThe
         Player::Wait(3);
         const Chest& chest = *Scenes::FindObject(name)->GetComponent<Chest>();
         EXPECT_EQ(chest.Reward, Chest::RewardType::Coins) << name;
+        EXPECT_EQ(chest.GetComponent<Animator>()->StateName(), "Chest_Close") << name;
         prizes.insert(chest.CoinsRewardValue);
     }
     EXPECT_EQ(prizes.size(), 3u);  // no prize twice before all have come
     EXPECT_EQ(SaveBoxLoader::Load().coins, 200 + std::accumulate(prizes.begin(), prizes.end(), 0));
     EXPECT_TRUE(Scenes::FindObject("Chest4")->GetComponent<Chest>()->IsAdMode);
+    EXPECT_EQ(Scenes::FindObject("Chest4")->GetComponent<Animator>()->StateName(), "Chest_Idle");
     EXPECT_FALSE(IsVisible("TapHint"));
     Tap("Chest4");  // no ad is ready
     Player::Wait(1);
