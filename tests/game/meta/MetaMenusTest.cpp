@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/characters/CharacterContent.h"
 #include "game/characters/SoftCharacters.h"
@@ -147,6 +148,8 @@ TEST_F(MetaMenusTest, AChallengePaysItsRewardOnceAndLeavesTheMainProgressAlone) 
         ChallengeDataLoaderWrapper::LevelLaunched = ChallengeLevelData{.name = "Hard_1", .reward = 100};
         LevelChange::ToScene("Hard_1");
         WaitForLevel();
+        WaitUntilVisible("LevelCaption/Ribbon/Title");
+        EXPECT_EQ(Player::FindVisible("LevelCaption/Ribbon/Title")->GetComponent<Text>()->text, "Hard 1");
         Flow().CompleteLevel();
         WaitForLevel();
         EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, LevelManager::GetLevelNameByIndex(3));
