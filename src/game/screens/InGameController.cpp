@@ -47,8 +47,9 @@ void InGameController::Show() {
     Active = true;
     _view->Show();
     if (GameConfig().TimerEnabled) {
-        // A challenge belongs to no meta level: the lobby's caption names it instead.
+        // A challenge belongs to no meta level and has no countdown: the lobby's caption names it instead.
         const bool isMainLevel = !ChallengeDataLoaderWrapper::IsChallengeInPlay();
+        _metaTimer->SetActive(isMainLevel);
         _metaLevelInfo->GetObject().SetActive(isMainLevel);
         const MetaLevelController& metaLevel = *GameManager::Get<MetaLevelController>();
         _metaLevelInfo->UpdateInfo(metaLevel.MetaLevelNum, metaLevel.LevelProgress);
