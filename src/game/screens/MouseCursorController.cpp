@@ -18,7 +18,8 @@ void MouseCursorController::Show(bool isShow) {
 
 void MouseCursorController::OnFrame() {
     if (!Active) return;
-    const float share = std::clamp(Time::Delta() * SpeedMovement, 0.0f, 1.0f);
+    // On real time, for the pointer goes on moving over the popups that stop the game's clock.
+    const float share = std::clamp(Time::Delta(Clock::Real) * SpeedMovement, 0.0f, 1.0f);
     Cursor->SetPosition(LerpUnclamped(Cursor->Position(), Vec3(Input::PointerPosition(), 0), share));
     if (Input::WasPointerPressed()) {
         Animation->Play("MouseDown");

@@ -183,6 +183,12 @@ TEST_F(MainScreensTest, TheCursorTrailsTheMouse) {
     InputQueue::MouseMove({300, 100});
     RunFrames(1);
     EXPECT_NEAR(cursor.Cursor->Position().x, 120, 0.01);
+
+    Tap("PauseButton");  // the popup stops the game's clock
+    cursor.Cursor->SetPosition({100, 100, 0});
+    InputQueue::MouseMove({300, 100});
+    RunFrames(1);
+    EXPECT_NEAR(cursor.Cursor->Position().x, 120, 0.01) << "it also trails the mouse over a paused level";
 }
 
 TEST_F(MainScreensTest, NoOrderOfTapsKeysAndOutcomesLeavesTheGameStuck) {
