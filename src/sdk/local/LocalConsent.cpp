@@ -46,6 +46,7 @@ std::optional<ConsentError> LocalConsent::ErrorOf(std::string_view key) const {
 void LocalConsent::Dismiss(const Callback& onDismissed, bool isGranted) {
     Record("Dismiss", {{"granted", isGranted}});
     _status = ConsentStatus::Obtained;
+    _isGranted = isGranted;
     const Callback answer = onDismissed;  // the form's buttons, which hold the callback, go with it
     _form.Close();
     answer({});
