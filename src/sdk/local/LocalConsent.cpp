@@ -16,6 +16,8 @@ void LocalConsent::UpdateConsentInfo(bool isUnderAgeOfConsent, Callback onUpdate
         if (!error) {
             const std::string name = TextSetting("status").value_or("NotRequired");
             _status = ParseEnum<ConsentStatus>(name).value_or(ConsentStatus::Unknown);
+            // A choice made at an earlier launch, as the real SDK keeps it.
+            if (_status == ConsentStatus::Obtained) _isGranted = BoolSetting("granted").value_or(true);
         }
         onUpdated(error);
     };

@@ -156,7 +156,11 @@ void AdsServiceInitializer::OnConsentInfoUpdated(const std::optional<sdk::Consen
             sdk::Get<sdk::IConsent>().ShowFormIfRequired(
                 [this, self = shared_from_this()](const auto& formError) { OnConsentFormDismissed(formError); });
             break;
-        case sdk::ConsentStatus::Obtained: InitAdsService(); break;
+        case sdk::ConsentStatus::Obtained:
+            // Analytics keeps the consent it was given at the earlier launch; the mediation is told it afresh.
+            _hasUserConsent = sdk::Get<sdk::IConsent>().IsConsentGiven();
+            InitAdsService();
+            break;
         case sdk::ConsentStatus::Unknown:
         case sdk::ConsentStatus::NotRequired:
             ShowDefaultConsentDialog("form status");

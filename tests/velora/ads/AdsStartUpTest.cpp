@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ConsentPath{"NotRequired", "{}", "{}", nullptr, nullptr, true, true},
         ConsentPath{"Obtained", R"({"consent": {"status": "Obtained"}})", "{}", nullptr, nullptr, std::nullopt, true},
+        ConsentPath{"ObtainedRefused", R"({"consent": {"status": "Obtained", "granted": false}})", "{}", nullptr,
+                    nullptr, std::nullopt, false},
         ConsentPath{"Unknown", R"({"consent": {"status": "Unknown"}})", "{}", nullptr, nullptr, true, true},
         ConsentPath{"FormAccepted", R"({"consent": {"status": "Required"}})", "{}", "ConsentAccept", "grant", true,
                     true},
