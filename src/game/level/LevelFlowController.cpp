@@ -96,7 +96,7 @@ void LevelFlowController::HandleLevelReady() {
     _isAbandoned = false;
     _state = LevelState::Play;
     const int index = SaveBoxLoader::Load().displayLevelIndex;
-    _levelNum = index + 1;
+    _levelNum = LevelNumberOf(index);
     OnLevelReady.Raise(index);
 }
 

@@ -16,6 +16,7 @@
 #include "game/services/AdWrapper.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSettings.h"
+#include "game/shell/SaveBox.h"
 #include "game/shell/ScrapeToSnackConfig.h"
 #include "game/shell/UIManager.h"
 #include "game/solution/SolutionController.h"
@@ -101,7 +102,7 @@ void InGameController::Skip() {
     if (ChallengeLevelFlow::TrySkip()) return;
     const int index = SaveBoxLoader::Load().displayLevelIndex;
     velora::Velora::Analytics().TrackEvent(
-        velora::LevelCompleteEvent(LevelContextOf(index + 1, "skip"), 0, std::nullopt));
+        velora::LevelCompleteEvent(LevelContextOf(LevelNumberOf(index), "skip"), 0, std::nullopt));
 
     LevelData& level = LevelDataLoader::LoadLevelByIndex(index);
     level.SetMode(LevelModeId::Skiped);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -65,6 +66,16 @@ struct SaveBox {
                   lastEnergyLaunchDate, challengeTab, mainMenuTab, shopTab, hasGoShopTab, LivesLeft, IsLivesRestoring,
                   LifeRestoreStartTime)
 };
+
+/// The display index after `index`. A damaged index at the top of the range stays there rather than overflow.
+constexpr int NextLevelIndex(int index) {
+    return index < std::numeric_limits<int>::max() ? index + 1 : index;
+}
+
+/// The level number that the player sees and that reports carry for a display index.
+constexpr int LevelNumberOf(int displayLevelIndex) {
+    return NextLevelIndex(displayLevelIndex);
+}
 
 /// Reads and writes the save record whole. Nothing is cached, so a record kept across a wait goes stale.
 class SaveBoxLoader {

@@ -191,6 +191,28 @@ TEST_F(LevelFlowTest, TheLevelListLoopsAndPassesOverNamesThatAreNoLevels) {
     EXPECT_EQ(FairPathsLevelController::CurrentLevelNumber, 3);
 }
 
+// A damaged save can hold the top display index; its number must neither overflow nor move on.
+TEST_F(LevelFlowTest, TheTopLevelIndexKeepsTheTopNumberEverywhere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    gameConfig = R"("FirstLevelNumber": 0)";
+    StartEngine();
+    SaveBoxLoader::Update([](SaveBox& save) { save.displayLevelIndex = kTop; });
+    Start();
+    UIManager::Get<FailController>()->Show();
+    WaitForLevel();
+    Tap("SkipButton");
+    WaitForLevel();
+    EXPECT_TRUE(Win());
+    EXPECT_THAT(TakeEvents(), ElementsAre(fmt::format("ready {}", kTop), fmt::format("ready {}", kTop), "complete",
+                                          fmt::format("ready {}", kTop)));
+    EXPECT_EQ(SaveBoxLoader::Load().displayLevelIndex, kTop);
+    EXPECT_EQ(FairPathsLevelController::CurrentLevelNumber, kTop);
+    for (const char* event : {"level_start", "level_fail", "level_complete"}) {
+        EXPECT_THAT(Column(Events("firebase", event), "level_number"), testing::Each(std::to_string(kTop))) << event;
+    }
+    EXPECT_EQ(Events("firebase", "level_complete").size(), 2);
+}
+
 TEST_F(LevelFlowTest, TheTestModeGoesStraightOnOrRepeatsTheScene) {
     WriteAsset("levels/Other.yaml", "Level: {template: templates/level/Level.yaml}");
     Start();
