@@ -80,7 +80,7 @@ void LevelFlowController::RestartLevel() {
     OnLevelDeactivate.Raise();
 
     velora::Velora::Analytics().TrackEvent(velora::LevelRestartEvent(_levelNum));
-    SaveBoxLoader::Update([](SaveBox& save) { ++save.resetCount; });
+    SaveBoxLoader::Update([](SaveBox& save) { save.resetCount = OneMore(save.resetCount); });
     SolutionController::NeedShowSolution = false;
     GameManager::Get<AdWrapper>()->ShowInterstitial(InterPlace::LevelRestart, nullptr);
     LevelControlManager::Get<FairPathsLevelController>()->ReloadCurrentScene();

@@ -64,7 +64,7 @@ void InGameController::ShowHint(bool show) {
     const bool isDue =
         (save.resetCount == 1 && _checkResetForShowHint) || (save.failCount == 1 && _checkFailForShowHint);
     if (isDue && levels.PreviousScene == levels.CurrentScene && save.solutionLainchedCount == 0) {
-        ++save.animSolutionShowedCount;
+        save.animSolutionShowedCount = OneMore(save.animSolutionShowedCount);
         SaveBoxLoader::Write(save);
     }
     if (save.resetCount > 0) _checkResetForShowHint = false;

@@ -67,14 +67,19 @@ struct SaveBox {
                   LifeRestoreStartTime)
 };
 
-/// The display index after `index`. A damaged index at the top of the range stays there rather than overflow.
+/// One more than a stored count or index. A damaged one at the top of the range stays there rather than overflow.
+constexpr int OneMore(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
+
+/// The display index after `index`.
 constexpr int NextLevelIndex(int index) {
-    return index < std::numeric_limits<int>::max() ? index + 1 : index;
+    return OneMore(index);
 }
 
 /// The level number that the player sees and that reports carry for a display index.
 constexpr int LevelNumberOf(int displayLevelIndex) {
-    return NextLevelIndex(displayLevelIndex);
+    return OneMore(displayLevelIndex);
 }
 
 /// Reads and writes the save record whole. Nothing is cached, so a record kept across a wait goes stale.

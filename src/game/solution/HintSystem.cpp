@@ -188,7 +188,8 @@ void HintSystem::ShowSolution(bool needShowHintPopup) {
     LevelData& level = LevelDataLoader::LoadLevelByIndex(save.displayLevelIndex);
     level.SolutionLaunched = true;
     LevelDataLoader::SaveLevel(level);
-    SaveBoxLoader::Update([](SaveBox& record) { ++record.solutionLainchedCount; });
+    SaveBoxLoader::Update(
+        [](SaveBox& record) { record.solutionLainchedCount = OneMore(record.solutionLainchedCount); });
     LevelControlManager::Get<FairPathsLevelController>()->ReloadCurrentScene();
 }
 
