@@ -105,7 +105,7 @@ void BaseChallengeSelectorSystem::ShowIcons() {
 }
 
 void BaseChallengeSelectorSystem::ShowIconsOf(ChallengeId set) {
-    const int levelNumber = SaveBoxLoader::Load().displayLevelIndex + 1;
+    const int levelNumber = LevelNumberOf(SaveBoxLoader::Load().displayLevelIndex);
     int passed = 0;
     for (const Ref<IconLevelChallenge>& icon : _icons) {
         HardLevelData& record = ChallengeDataLoaderWrapper::LoadByChallengeId(icon->MyIndex, set);

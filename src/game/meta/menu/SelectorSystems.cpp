@@ -30,7 +30,7 @@ void SelectorSystem::Show() {
     Active = true;
     GetObject().SetActive(true);
     const int index = SaveBoxLoader::Load().displayLevelIndex;
-    LevelText->text = std::to_string(index + 1);
+    LevelText->text = std::to_string(LevelNumberOf(index));
     HardContent->SetActive(LevelManager::GetLevelNameByIndex(index).find("_Hard") != std::string::npos);
 }
 
@@ -54,7 +54,9 @@ void StandartSelectorSystem::Show() {
     const std::vector<Ref<Transform>> icons = IconsParent->GetTransform().Children();
     const int current = CurrentIcon->GetTransform().SiblingIndex();
 
-    for (int child = current - 1, number = index + 2; child >= 0; --child, ++number) {
+    // Each icon above shows the number after the one below it, which stops at the top of the range.
+    for (int child = current - 1, number = NextLevelIndex(LevelNumberOf(index)); child >= 0;
+         --child, number = NextLevelIndex(number)) {
         ShowIcon(*icons[child]->GetComponent<IconStandartLevel>(), number, StandartLevelIconModeId::Close);
     }
     for (int child = current + 1, number = index; child < std::ssize(icons); ++child, --number) {
@@ -70,7 +72,7 @@ void StandartSelectorSystem::Show() {
             icon.Hide();
         }
     }
-    ShowIcon(*CurrentIcon, index + 1, StandartLevelIconModeId::Current);
+    ShowIcon(*CurrentIcon, LevelNumberOf(index), StandartLevelIconModeId::Current);
     IconsParent->SetAnchoredPosition(index == 0 ? kFirstLevelPathOffset : Vec2(0));
 
     Transform& view = ScrollRect->GetTransform();
