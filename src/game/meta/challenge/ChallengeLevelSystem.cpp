@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/motion/Tween.h"
 #include "engine/ui/ScrollView.h"
 #include "game/meta/challenge/IconLevelChallenge.h"
 #include "game/meta/coins/AddCoinsPopupController.h"
@@ -75,10 +74,7 @@ void BaseChallengeSelectorSystem::Show() {
     GetObject().SetActive(true);
     ShowIcons();
     if (!std::exchange(_hasShowed, true)) ScrollRect->SetVerticalPosition(1);
-    Transform& view = ScrollRect->GetTransform();
-    Tween::KillAll(view);
-    view.SetLocalScale(StartScaleEffect);
-    Tween::Scale(view, 1.0f, DelayEffect).With(EaseScaleEffect).InRealTime();
+    PopInPage(ScrollRect->GetTransform(), StartScaleEffect, DelayEffect, EaseScaleEffect);
 }
 
 void BaseChallengeSelectorSystem::Hide() {

@@ -1,6 +1,5 @@
 #include "game/meta/wardrobe/ShopSystems.h"
 
-#include "engine/motion/Tween.h"
 #include "engine/ui/ScrollView.h"
 #include "game/meta/coins/AddCoinsPopupController.h"
 #include "game/meta/coins/CashBarCanvas.h"
@@ -73,10 +72,7 @@ void BasePurchaseSystem::Show() {
         icon->SetSelected(record.HasSelected);
     }
     if (!std::exchange(_hasShowed, true)) ScrollRect->SetVerticalPosition(1);
-    Transform& view = ScrollRect->GetTransform();
-    Tween::KillAll(view);
-    view.SetLocalScale(kPopScale);
-    Tween::Scale(view, 1.0f, kPopSeconds).With(Ease::OutElastic).InRealTime();
+    PopInPage(ScrollRect->GetTransform(), kPopScale, kPopSeconds, Ease::OutElastic);
 }
 
 void BasePurchaseSystem::Hide() {
