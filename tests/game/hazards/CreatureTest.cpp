@@ -1,4 +1,3 @@
-#include "engine/media/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "game/balls/Ball.h"
 #include "game/characters/BaseSoftCharacter.h"
@@ -7,17 +6,11 @@
 #include "game/hazards/Fan.h"
 #include "game/hazards/HazardTest.h"
 #include "game/sand/EraserController.h"
-#include "game/shell/SoundControllers.h"
 
 namespace gobble::game {
 namespace {
 
-class CreatureTest : public HazardTest {
-protected:
-    static bool IsPlaying(std::string_view sound) {
-        return GameManager::Get<SoundController>()->GetSound(sound)->IsPlaying();
-    }
-};
+using CreatureTest = HazardTest;
 
 // The bees start off to the side of a tunnel that goes down and then slants to a red cell.
 TEST_F(CreatureTest, BeesFindTheirWayDownATunnelToARedCell) {
@@ -38,15 +31,7 @@ TEST_F(CreatureTest, WithoutARedCellBeesHangStillAndTheSwarmFollowsPauseResumeAn
     RunSeconds(1);
     EXPECT_NEAR(Object("Bee").GetTransform().Position().y, 3, 0.01f);
     EXPECT_TRUE(IsPlaying("Swarm"));
-    Flow().PauseLevel();
-    RunFrames(2);
-    EXPECT_FALSE(IsPlaying("Swarm"));
-    Flow().ResumeLevel();
-    RunFrames(2);
-    EXPECT_TRUE(IsPlaying("Swarm"));
-    Flow().RestartLevel();
-    ASSERT_TRUE(RunUntil([] { return !Exists("Bee"); }, 10));
-    EXPECT_FALSE(IsPlaying("Swarm"));
+    ExpectLoopFollowsTheLevel("Swarm", "Bee");
 }
 
 TEST_F(CreatureTest, AFanLiftsABallAndWhirrsOnlyWhileTheLevelRuns) {
@@ -60,15 +45,7 @@ TEST_F(CreatureTest, AFanLiftsABallAndWhirrsOnlyWhileTheLevelRuns) {
         highest = std::max(highest, Object("Man").GetTransform().Position().y);
     }
     EXPECT_GT(highest, start + 1.5f);
-    Flow().PauseLevel();
-    RunFrames(2);
-    EXPECT_FALSE(IsPlaying("Fan"));
-    Flow().ResumeLevel();
-    RunFrames(2);
-    EXPECT_TRUE(IsPlaying("Fan"));
-    Flow().RestartLevel();
-    ASSERT_TRUE(RunUntil([] { return !Exists("Blower"); }, 10));
-    EXPECT_FALSE(IsPlaying("Fan"));
+    ExpectLoopFollowsTheLevel("Fan", "Blower");
 }
 
 TEST_F(CreatureTest, ABallThatTouchesAnEnemyDiesAndALevelWithoutFansIsQuiet) {

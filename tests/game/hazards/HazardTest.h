@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/media/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "game/GameTest.h"
+#include "game/shell/SoundControllers.h"
 
 namespace gobble::game {
 
@@ -42,6 +44,24 @@ Level:
     template <class T>
     static T& Find(std::string_view path) {
         return *Scenes::FindObject(path, Search::IncludeInactive)->GetComponent<T>();
+    }
+    static bool IsPlaying(std::string_view sound) {
+        return GameManager::Get<SoundController>()->GetSound(sound)->IsPlaying();
+    }
+
+    /// A hazard's looping sound, playing now, rests while the level is paused and stops once a restart has taken the
+    /// hazard away.
+    void ExpectLoopFollowsTheLevel(std::string_view sound, std::string_view hazard) {
+        SCOPED_TRACE(sound);
+        Flow().PauseLevel();
+        RunFrames(2);
+        EXPECT_FALSE(IsPlaying(sound));
+        Flow().ResumeLevel();
+        RunFrames(2);
+        EXPECT_TRUE(IsPlaying(sound));
+        Flow().RestartLevel();
+        ASSERT_TRUE(RunUntil([hazard] { return !Exists(hazard); }, 10));
+        EXPECT_FALSE(IsPlaying(sound));
     }
 };
 

@@ -24,7 +24,7 @@ protected:
                Place(target, templateName, {5, floor + height}, more);
     }
 
-    static bool Hums() { return GameManager::Get<SoundController>()->GetSound("LazerWorks")->IsPlaying(); }
+    static bool Hums() { return IsPlaying("LazerWorks"); }
 };
 
 TEST_F(LaserTest, SandStopsTheBeamsUntilItIsErasedThenEachKindOfTargetHasItsHarm) {
@@ -75,16 +75,7 @@ TEST_F(LaserTest, TheHumFollowsPauseAndResumeStopsWhenTheLevelGoesAndALevelWitho
     StartHazardLevel(Place("Cannon", "hazards/LaserCannon", {-6, 2}));
     RunSeconds(0.2);
     ASSERT_TRUE(Hums());
-    Flow().PauseLevel();
-    RunFrames(2);
-    EXPECT_FALSE(Hums());
-    Flow().ResumeLevel();
-    RunFrames(2);
-    EXPECT_TRUE(Hums());
-
-    Flow().RestartLevel();
-    ASSERT_TRUE(RunUntil([] { return !Exists("Cannon"); }, 10));
-    EXPECT_FALSE(Hums());
+    ExpectLoopFollowsTheLevel("LazerWorks", "Cannon");
 }
 
 }  // namespace
