@@ -23,7 +23,7 @@ TEST_F(CreatureTest, BeesFindTheirWayDownATunnelToARedCell) {
     eraser.CreateLongHole({-2, -5}, {4, -11}, 1, 20, false, false, false);
     ASSERT_TRUE(IsPlaying("Swarm"));
     ASSERT_TRUE(RunUntil([&killed] { return killed > 0; }, 20));
-    EXPECT_TRUE(Find<BaseSoftCharacter>("Cell").IsDie());
+    EXPECT_TRUE(Get<BaseSoftCharacter>("Cell").IsDie());
 }
 
 TEST_F(CreatureTest, WithoutARedCellBeesHangStillAndTheSwarmFollowsPauseResumeAndTheLevel) {
@@ -54,7 +54,7 @@ TEST_F(CreatureTest, ABallThatTouchesAnEnemyDiesAndALevelWithoutFansIsQuiet) {
     StartHazardLevel(SandBlock("Ground", {0, -2}, {12, 4}) + Place("Monster", "hazards/Enemy", {0, 0.7f}) +
                      Place("Man", "balls/Man", {0, 3}) + Place("Woman", "balls/Woman", {8, 0.75f}));
     ASSERT_TRUE(RunUntil([&deaths] { return deaths == 1; }, 3));
-    EXPECT_FALSE(Find<Ball>("Man").IsAlive);
+    EXPECT_FALSE(Get<Ball>("Man").IsAlive);
     EXPECT_FALSE(IsPlaying("Fan"));
 }
 
@@ -64,16 +64,16 @@ TEST_F(CreatureTest, AJumperHopsAtItsTargetAndAMoverPushesTowardItsPointUpToItsS
         SandBlock("Ground", {0, -2}, {30, 4}) + Place("Hopper", "hazards/Enemy", {-6, 0.7f}, "Jumper: {}") +
         Place("Goal", "hazards/Stone", {6, 0.6f}) +
         Place("Chaser", "hazards/Enemy", {0, 6}, "RigidBody: {useGravity: false}, MoveToTargetSystem: {}"));
-    Jumper& jumper = Find<Jumper>("Hopper");
+    Jumper& jumper = Get<Jumper>("Hopper");
     jumper.Initialize();
     jumper.StartJump(Object("Goal").GetTransform());
-    MoveToTargetSystem& mover = Find<MoveToTargetSystem>("Chaser");
+    MoveToTargetSystem& mover = Get<MoveToTargetSystem>("Chaser");
     mover.Initialize();
     mover.FollowThePoint({0, 12, 0});
     float fastest = 0;
     for (int frame = 0; frame < 240; ++frame) {
         RunFrames(1);
-        fastest = std::max(fastest, glm::length(Find<RigidBody>("Chaser").Velocity()));
+        fastest = std::max(fastest, glm::length(Get<RigidBody>("Chaser").Velocity()));
     }
     EXPECT_GT(Object("Hopper").GetTransform().Position().x, -4);
     EXPECT_NEAR(Object("Chaser").GetTransform().Position().y, 12, 1.5f);

@@ -38,13 +38,6 @@ Level:
     static bool IsSand(Vec2 point) {
         return !Physics::OverlapSphere({point, 0}, 0.05f, LayerMask::Of(Layers::IndexOf("Sand"))).empty();
     }
-    static bool Exists(std::string_view name) {
-        return static_cast<bool>(Scenes::FindObject(name, Search::IncludeInactive));
-    }
-    template <class T>
-    static T& Find(std::string_view path) {
-        return *Scenes::FindObject(path, Search::IncludeInactive)->GetComponent<T>();
-    }
     static bool IsPlaying(std::string_view sound) {
         return GameManager::Get<SoundController>()->GetSound(sound)->IsPlaying();
     }
