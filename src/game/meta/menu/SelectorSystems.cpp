@@ -1,6 +1,5 @@
 #include "game/meta/menu/SelectorSystems.h"
 
-#include "engine/motion/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/level/LevelManager.h"
@@ -75,10 +74,7 @@ void StandartSelectorSystem::Show() {
     ShowIcon(*CurrentIcon, LevelNumberOf(index), StandartLevelIconModeId::Current);
     IconsParent->SetAnchoredPosition(index == 0 ? kFirstLevelPathOffset : Vec2(0));
 
-    Transform& view = ScrollRect->GetTransform();
-    Tween::KillAll(view);
-    view.SetLocalScale(StartScaleEffect);
-    Tween::Scale(view, 1.0f, DelayEffect).With(EaseScaleEffect).InRealTime();
+    PopInPage(ScrollRect->GetTransform(), StartScaleEffect, DelayEffect, EaseScaleEffect);
 }
 
 void StandartSelectorSystem::Hide() {
