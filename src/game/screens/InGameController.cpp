@@ -7,6 +7,7 @@
 #include "game/level/LevelFlowController.h"
 #include "game/level/LevelManager.h"
 #include "game/meta/challenge/ChallengeLevelFlow.h"
+#include "game/meta/challenge/HardLevelData.h"
 #include "game/meta/timer/MetaLevelController.h"
 #include "game/meta/timer/MetaLevelInfoWidget.h"
 #include "game/sand/GameplayController.h"
@@ -47,6 +48,10 @@ void InGameController::Show() {
     Active = true;
     _view->Show();
     if (GameConfig().TimerEnabled) {
+        // A challenge belongs to no meta level and has no countdown: the lobby's caption names it instead.
+        const bool isMainLevel = !ChallengeDataLoaderWrapper::IsChallengeInPlay();
+        _metaTimer->SetActive(isMainLevel);
+        _metaLevelInfo->GetObject().SetActive(isMainLevel);
         const MetaLevelController& metaLevel = *GameManager::Get<MetaLevelController>();
         _metaLevelInfo->UpdateInfo(metaLevel.MetaLevelNum, metaLevel.LevelProgress);
     }

@@ -7,9 +7,14 @@
 namespace gobble::game {
 
 void LevelInfoWidget::Show(int levelNum) {
+    if (_isActive) return;
+    Show(fmt::format("Level {}", levelNum));
+}
+
+void LevelInfoWidget::Show(std::string caption) {
     if (std::exchange(_isActive, true)) return;
     GetObject().SetActive(true);
-    UpdateInfo(levelNum);
+    _levelNumText->text = std::move(caption);
     PlayAnim(ShowAnimId);
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelData.h"
+#include "game/meta/challenge/ChallengeLevelFlow.h"
+#include "game/meta/challenge/HardLevelData.h"
 #include "game/meta/timer/MetaLevelInfoWidget.h"
 #include "game/sand/GameplayController.h"
 #include "game/screens/InGameController.h"
@@ -34,12 +36,16 @@ void LobbyController::Hide() {
 }
 
 void LobbyController::ShowHideLevelInfo(bool isShow, bool isInGame) {
+    // The caption of a challenge is hidden like any other, also where the meta levels have their own.
+    if (!isShow) _levelInfoWidget->Hide();
+    if (std::string challenge = ChallengeLevelFlow::Caption(); !challenge.empty()) {
+        if (isShow) _levelInfoWidget->Show(std::move(challenge));
+        return;
+    }
     if (GameConfig().TimerEnabled) {
         if (!isShow && !isInGame) _metaLevelInfoWidget->Hide();
     } else if (isShow) {
         _levelInfoWidget->Show(LevelNumberOf(SaveBoxLoader::Load().displayLevelIndex));
-    } else {
-        _levelInfoWidget->Hide();
     }
 }
 
@@ -49,9 +55,11 @@ void LobbyController::StartLevel(float hideLevelIndicatorDelay) {
     _inGame->Show();
     _inGame->ShowHint(true);
 
-    LevelData& level = LevelDataLoader::LoadLevelByIndex(SaveBoxLoader::Load().displayLevelIndex);
-    level.SetMode(LevelModeId::Launched);
-    LevelDataLoader::SaveLevel(level);
+    if (!ChallengeDataLoaderWrapper::IsChallengeInPlay()) {  // a challenge leaves the main level's record alone
+        LevelData& level = LevelDataLoader::LoadLevelByIndex(SaveBoxLoader::Load().displayLevelIndex);
+        level.SetMode(LevelModeId::Launched);
+        LevelDataLoader::SaveLevel(level);
+    }
 
     CallAfter(hideLevelIndicatorDelay, [this] { ShowHideLevelInfo(/*isShow=*/false, /*isInGame=*/true); });
 }

@@ -2,9 +2,11 @@
 #include <set>
 
 #include "engine/media/VideoPlayer.h"
+#include "engine/motion/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/characters/CharacterContent.h"
 #include "game/characters/SoftCharacters.h"
@@ -146,6 +148,8 @@ TEST_F(MetaMenusTest, AChallengePaysItsRewardOnceAndLeavesTheMainProgressAlone) 
         ChallengeDataLoaderWrapper::LevelLaunched = ChallengeLevelData{.name = "Hard_1", .reward = 100};
         LevelChange::ToScene("Hard_1");
         WaitForLevel();
+        WaitUntilVisible("LevelCaption/Ribbon/Title");
+        EXPECT_EQ(Player::FindVisible("LevelCaption/Ribbon/Title")->GetComponent<Text>()->text, "Hard 1");
         Flow().CompleteLevel();
         WaitForLevel();
         EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, LevelManager::GetLevelNameByIndex(3));
@@ -201,11 +205,13 @@ TEST_F(MetaMenusTest, WithEveryHatOwnedTheHatChestHoldsCoinsAndNoKeyLeftTurnsThe
         Player::Wait(3);
         const Chest& chest = *Scenes::FindObject(name)->GetComponent<Chest>();
         EXPECT_EQ(chest.Reward, Chest::RewardType::Coins) << name;
+        EXPECT_EQ(chest.GetComponent<Animator>()->StateName(), "Chest_Close") << name;
         prizes.insert(chest.CoinsRewardValue);
     }
     EXPECT_EQ(prizes.size(), 3u);  // no prize twice before all have come
     EXPECT_EQ(SaveBoxLoader::Load().coins, 200 + std::accumulate(prizes.begin(), prizes.end(), 0));
     EXPECT_TRUE(Scenes::FindObject("Chest4")->GetComponent<Chest>()->IsAdMode);
+    EXPECT_EQ(Scenes::FindObject("Chest4")->GetComponent<Animator>()->StateName(), "Chest_Idle");
     EXPECT_FALSE(IsVisible("TapHint"));
     Tap("Chest4");  // no ad is ready
     Player::Wait(1);

@@ -1,3 +1,4 @@
+#include "engine/motion/Animator.h"
 #include "engine/platform/Input.h"
 #include "game/GameTest.h"
 #include "game/meta/RewardedAds.h"
@@ -132,7 +133,10 @@ TEST_F(RefillTest, TheEnergyGiftCountsUpAndGoesPastTheFreeMaximum) {
     Tap("ClaimButton");
     RunSeconds(0.25);
     EXPECT_EQ(Shown("RewardEnergy/View/Panel/Content/Bar/Count"), "10");
-    RunSeconds(2.5);
+    RunSeconds(0.5);
+    EXPECT_EQ(Player::FindVisible("RewardEnergy/View/Panel/Content/Bar")->GetComponent<Animator>()->StateName(),
+              "RewardAnimation");
+    RunSeconds(2);
     EXPECT_FALSE(IsVisible("RewardEnergy/View"));
     EXPECT_EQ(Save().energy, 17);
     EXPECT_FALSE(IsVisible("Energy/View/Panel/Content/EnergyBar/Timer")) << "no countdown above the free maximum";
@@ -148,6 +152,8 @@ TEST_F(RefillTest, AVideoForEnergyMayCarryItPastTheFreeMaximum) {
     RunSeconds(0.1);  // the watch button shows once a video is ready
     Tap("AddEnergy/View/Panel/Content/WatchButton");
     EXPECT_EQ(Save().energy, 12 + 8);
+    EXPECT_EQ(Player::FindVisible("Energy/View/Panel/Content/EnergyBar")->GetComponent<Animator>()->StateName(),
+              "AddEnergy");
     EXPECT_FALSE(IsVisible("AddEnergy/View")) << "the energy bar that opened it closes it";
     EXPECT_TRUE(IsVisible("Energy/View"));
 }

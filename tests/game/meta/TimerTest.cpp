@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
+#include "game/level/LevelChange.h"
 #include "game/meta/RewardedAds.h"
+#include "game/meta/challenge/HardLevelData.h"
 #include "game/meta/timer/MetaLevelController.h"
 #include "game/meta/timer/TimerController.h"
 #include "game/shell/GameManager.h"
@@ -67,6 +69,25 @@ TEST_F(TimerTest, TheCountdownStopsWhilePausedAndGoesOnThroughAFailure) {
     WaitForLevel();
     EXPECT_LT(Timer().SecondsLeft(), secondsLeft);
     EXPECT_GT(Timer().SecondsLeft(), 0) << "replaying the first level keeps the running countdown";
+}
+
+TEST_F(TimerTest, AChallengeRunsNoCountdownAndTheMainOneGoesOnAfterIt) {
+    StartEmptyLevel();
+    ChallengeDataLoaderWrapper::LevelLaunched = ChallengeLevelData{.name = "Hard_1"};
+    LevelChange::ToScene("Hard_1");
+    WaitForLevel();
+    const int secondsLeft = Timer().SecondsLeft();
+    RunSeconds(20);
+    EXPECT_EQ(Timer().SecondsLeft(), secondsLeft);
+    EXPECT_FALSE(IsVisible("TimeUp/View"));
+    EXPECT_FALSE(IsVisible("MetaTimer/Text"));
+
+    Flow().CompleteLevel();
+    WaitForLevel();
+    EXPECT_TRUE(IsVisible("MetaTimer/Text"));
+    RunSeconds(1.5);
+    EXPECT_LT(Timer().SecondsLeft(), secondsLeft);
+    EXPECT_GT(Timer().SecondsLeft(), 0);
 }
 
 TEST_F(TimerTest, EachMetaLevelTakesItsEntryAndBeyondTheListThreeMinutes) {

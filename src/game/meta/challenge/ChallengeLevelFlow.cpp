@@ -42,6 +42,12 @@ bool ChallengeLevelFlow::TrySkip() {
     return true;
 }
 
+std::string ChallengeLevelFlow::Caption() {
+    if (!ChallengeDataLoaderWrapper::IsChallengeInPlay()) return {};
+    const ChallengeLevelData& level = *ChallengeDataLoaderWrapper::LevelLaunched;
+    return fmt::format("{} {}", level.ChallengeId == ChallengeId::EpicLevel ? "Epic" : "Hard", level.index + 1);
+}
+
 void ChallengeLevelFlow::BackToMainLevel() {
     ChallengeDataLoaderWrapper::LevelLaunched.reset();
     LevelChange::ToLevel(SaveBoxLoader::Load().displayLevelIndex);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/motion/Animator.h"
 #include "engine/motion/ParticleEffect.h"
 #include "engine/motion/Tween.h"
 #include "game/services/RewardReadyTester.h"
@@ -9,9 +10,6 @@
 namespace gobble::game {
 namespace {
 
-constexpr float kIdleScale = 1.04f;
-constexpr float kIdleHalfSeconds = 0.6f;
-constexpr float kLidSeconds = 0.35f;
 constexpr float kPopupRise = 60;  // canvas units
 constexpr float kPopupRiseSeconds = 1;
 constexpr float kPopupScaleSeconds = 0.5f;
@@ -28,6 +26,8 @@ void SetPlaying(const Ref<ParticleEffect>& effect, bool isPlaying) {
 }  // namespace
 
 void Chest::Initialize() {
+    _animator = GetComponent<Animator>();
+    _animator->speed = 0;
     RewardCoinsPopup->GetObject().SetActive(false);
     _coinsPopupStartPosition = RewardCoinsPopup->LocalPosition();
 }
@@ -39,8 +39,7 @@ void Chest::Activate() {
     CoinsRewardImage->SetActive(false);
     HatRewardImage->GetObject().SetActive(false);
     StopEffects();
-    StopMotion();
-    Picture->sprite = ClosedSprite;
+    _animator->speed = 0;
     IsOpen = false;
     TextCoinsRewarded->SetActive(false);
     HatRewarded->GetObject().SetActive(false);
@@ -73,38 +72,26 @@ void Chest::PutReward(const Asset<Sprite>& hatSprite, const std::string& hatName
 }
 
 void Chest::Idle() {
-    StopMotion();
-    Picture->sprite = ClosedSprite;
+    PlayState("Chest_Idle");
     SetPlaying(EffectIdle, true);
     SetPlaying(EffectOpen, false);
-    Tween::Scale(Picture->GetTransform(), kIdleScale, kIdleHalfSeconds)
-        .InRealTime()
-        .Repeat(Tween::kForever, LoopMode::PingPong);
 }
 
 void Chest::Open() {
-    StopMotion();
+    PlayState("Chest_Open");
     SetPlaying(EffectIdle, false);
     SetPlaying(EffectOpen, true);
     IsOpen = true;
-    Picture->sprite = OpenSprite;
-    Picture->GetTransform().SetLocalScale(0.8f);
-    Tween::Scale(Picture->GetTransform(), 1.0f, kLidSeconds).With(Ease::OutBack).InRealTime().Then(*this, [this] {
-        OnChestOpened();
-    });
 }
 
 void Chest::Close() {
-    StopMotion();
-    Picture->sprite = ClosedSprite;
-    Picture->GetTransform().SetLocalScale(1.1f);
-    Tween::Scale(Picture->GetTransform(), 1.0f, kLidSeconds).With(Ease::OutBack).InRealTime();
+    PlayState("Chest_Close");
     StopEffects();
     SetAdMode(false);
 }
 
 void Chest::Deactivate() {
-    StopMotion();
+    _animator->speed = 1;
     StopEffects();
     IsOpen = false;
 }
@@ -147,9 +134,9 @@ void Chest::StopEffects() {
     SetPlaying(EffectOpen, false);
 }
 
-void Chest::StopMotion() {
-    Tween::KillAll(Picture->GetTransform());
-    Picture->GetTransform().SetLocalScale(1.0f);
+void Chest::PlayState(const std::string& state) {
+    _animator->Play(state);
+    _animator->speed = 1;
 }
 
 void KeyBar::AddKey(int count) {

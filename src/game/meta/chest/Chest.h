@@ -9,8 +9,9 @@
 #include "engine/ui/UiImage.h"
 
 namespace gobble {
+class Animator;
 class ParticleEffect;
-}
+}  // namespace gobble
 
 namespace gobble::game {
 
@@ -36,9 +37,6 @@ public:
     Ref<SceneObject> TextCoinsRewarded;  // its text is on a child
     Ref<UiImage> HatRewarded;            // the hat shown on the open chest
     Ref<SceneObject> BackHatRedPlast;    // marks a hat that was not claimed
-    Ref<UiImage> Picture;
-    Asset<Sprite> ClosedSprite;
-    Asset<Sprite> OpenSprite;
     bool IsOpen = false;
     bool IsAdMode = false;
     std::string HatName;
@@ -53,7 +51,7 @@ public:
     void PutReward(int coinsCount);
     void PutReward(const Asset<Sprite>& hatSprite, const std::string& hatName);
     void Idle();
-    /// Raises StaticEventChestOpened once the lid is up.
+    /// Its animation raises StaticEventChestOpened once the lid is up.
     void Open();
     void Close();
     void Deactivate();
@@ -65,12 +63,13 @@ public:
 private:
     void OnChestOpened();
     void StopEffects();
-    void StopMotion();
+    void PlayState(const std::string& state);
 
+    Ref<Animator> _animator;  // with the states Chest_Idle, Chest_Open and Chest_Close
     Vec3 _coinsPopupStartPosition{0};
 
     SCENE_FIELDS(Chest, EffectOpen, EffectIdle, RewardCoinsPopup, CoinsRewardImage, HatRewardImage, AdImage,
-                 TextCoinsRewarded, HatRewarded, BackHatRedPlast, Picture, ClosedSprite, OpenSprite, OnClick)
+                 TextCoinsRewarded, HatRewarded, BackHatRedPlast, OnClick, OnChestOpened)
 };
 
 /// A place for a key.

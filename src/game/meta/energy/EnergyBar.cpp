@@ -5,7 +5,6 @@
 #include "engine/motion/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/meta/energy/AddEnergyPopupController.h"
-#include "game/meta/hearts/FlashScale.h"
 #include "game/shell/ScrapeToSnackConfig.h"
 #include "game/shell/UIManager.h"
 
@@ -63,9 +62,9 @@ void EnergyBar::ShowBelowMax(bool isBelowMax) {
     CountdownTimer->GetObject().SetActive(isBelowMax);
 }
 
-void EnergyBar::ShowChange(int /*add*/, bool withAnim) {
+void EnergyBar::ShowChange(int add, bool withAnim) {
     PlaceMarker();
-    if (withAnim && GetObject().IsActiveInHierarchy()) FlashScale(Ref(&TextEnergyCount->GetTransform()));
+    if (withAnim && GetObject().IsActiveInHierarchy()) PlayState(add > 0 ? "AddEnergy" : "SubtractEnergy", 1);
 }
 
 void EnergyBar::CatchUp(const RefillCatchUp& catchUp) {

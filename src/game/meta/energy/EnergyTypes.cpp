@@ -1,3 +1,4 @@
+#include "engine/motion/Animator.h"
 #include "engine/motion/TweenAnimation.h"
 #include "engine/scene/ComponentTypes.h"
 #include "game/GameTypes.h"

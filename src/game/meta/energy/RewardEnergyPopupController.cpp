@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/media/AudioSource.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenAnimation.h"
-#include "game/meta/hearts/FlashScale.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ScrapeToSnackConfig.h"
 #include "game/shell/SoundControllers.h"
@@ -89,7 +89,7 @@ void RewardEnergyPopupController::FinishCounting() {
     _isCounting = false;
     _rewardText->text.clear();
     _buttonLock->SetActive(true);
-    FlashScale(Ref(&_energyCountText->GetTransform()));
+    _animator->Play("RewardAnimation");
     _soundController->Play("FreeRefill");
     CallAfter(
         _hideDelay,

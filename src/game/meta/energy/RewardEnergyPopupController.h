@@ -7,6 +7,7 @@
 #include "game/screens/ScreenController.h"
 
 namespace gobble {
+class Animator;
 class AudioSource;
 class TweenAnimation;
 }  // namespace gobble
@@ -42,6 +43,7 @@ private:
     Ref<Button> _buttonClame;
     Ref<TweenAnimation> _buttonPulse;
     Ref<SceneObject> _buttonLock;
+    Ref<Animator> _animator;  // with the state RewardAnimation
     Ref<Transform> _popup;
     Ref<Transform> _hidePosition;
     float _hideDuration = 0.5f;   // seconds
@@ -60,7 +62,8 @@ private:
     int _shown = 0;
 
     SCENE_FIELDS(RewardEnergyPopupController, Active, _energyCountText, _rewardText, _buttonClame, _buttonPulse,
-                 _buttonLock, _popup, _hidePosition, _hideDuration, _countDuration, _hideDelay, OnButtonClameClick)
+                 _buttonLock, _animator, _popup, _hidePosition, _hideDuration, _countDuration, _hideDelay,
+                 OnButtonClameClick)
 };
 
 }  // namespace gobble::game

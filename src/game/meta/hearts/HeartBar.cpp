@@ -1,7 +1,6 @@
 #include "game/meta/hearts/HeartBar.h"
 
 #include "game/meta/hearts/AddHeartPopupController.h"
-#include "game/meta/hearts/FlashScale.h"
 #include "game/shell/ScrapeToSnackConfig.h"
 #include "game/shell/UIManager.h"
 
@@ -34,7 +33,7 @@ void HeartBar::ShowBelowMax(bool isBelowMax) {
 }
 
 void HeartBar::ShowChange(int /*add*/, bool withAnim) {
-    if (withAnim && GetObject().IsActiveInHierarchy()) FlashScale(Ref(&TextHeartCount->GetTransform()));
+    if (GetObject().IsActiveInHierarchy()) PlayState("FlashScale", withAnim ? 1.0f : 0.0f);
 }
 
 void HeartBar::CatchUp(const RefillCatchUp& catchUp) {

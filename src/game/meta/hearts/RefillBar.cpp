@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/motion/Animator.h"
 #include "game/shell/Delay.h"
 
 namespace gobble::game {
@@ -47,7 +48,14 @@ void RefillBar::Hide() {
 void RefillBar::Setup(int step, int max) {
     _step = std::max(step, 1);
     _max = max;
+    _animator = GetComponent<Animator>();
     Initialized = true;
+}
+
+void RefillBar::PlayState(const std::string& state, float speed) const {
+    if (!_animator) return;
+    _animator->speed = speed;
+    _animator->Play(state);
 }
 
 void RefillBar::ChangeCount(int add, bool withAnim, float timerDelay, bool saveDateTime, int upperBound) {

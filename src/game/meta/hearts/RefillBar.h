@@ -6,6 +6,10 @@
 #include "game/meta/hearts/CountdownTimer.h"
 #include "game/shell/SaveBox.h"
 
+namespace gobble {
+class Animator;
+}
+
 namespace gobble::game {
 
 /// Where one refilled counter lives in the save record.
@@ -50,6 +54,8 @@ protected:
     /// Shows what depends on being below the maximum.
     virtual void ShowBelowMax(bool isBelowMax) = 0;
     virtual void ShowChange(int add, bool withAnim) = 0;
+    /// Plays a state of the bar's animator from its start; at speed 0 it holds the first pose.
+    void PlayState(const std::string& state, float speed) const;
     /// How the time since the reference moment is credited on showing.
     virtual void CatchUp(const RefillCatchUp& catchUp) = 0;
     virtual Ref<Text> CountText() const = 0;
@@ -61,6 +67,7 @@ private:
     void OnCountdownOver();
 
     RefillFields _fields;
+    Ref<Animator> _animator;
     int _step = 30;  // seconds
     int _max = 5;
     int _count = 0;

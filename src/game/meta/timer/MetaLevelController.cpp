@@ -1,6 +1,7 @@
 #include "game/meta/timer/MetaLevelController.h"
 
 #include "game/level/LevelFlowController.h"
+#include "game/meta/challenge/HardLevelData.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SaveBox.h"
 
@@ -16,6 +17,7 @@ int MetaLevelController::UpdateCurrentLevelIndex() {
 }
 
 void MetaLevelController::HandleLevelReady(int levelIndex) {
+    if (ChallengeDataLoaderWrapper::IsChallengeInPlay()) return;  // it belongs to no meta level
     MetaLevelNum = levelIndex / MetaLevelSize + 1;
     LevelProgress = levelIndex % MetaLevelSize + 1;
     if (LevelProgress == 1) OnMetaLevelStarted.Raise(MetaLevelNum, levelIndex);

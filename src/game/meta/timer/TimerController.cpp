@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/level/LevelFlowController.h"
+#include "game/meta/challenge/HardLevelData.h"
 #include "game/meta/timer/MetaLevelController.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ScrapeToSnackConfig.h"
@@ -25,7 +26,8 @@ void TimerController::ResumeTimer() {
     // After a time-up restart the countdown waits for the meta level to start again: the level that is left behind
     // resumes for a moment as its popup is hidden, and would run out once more.
     if (_isTimeUp) return;
-    _isPlaying = true;
+    // A challenge is played outside the meta levels, against no countdown.
+    _isPlaying = !ChallengeDataLoaderWrapper::IsChallengeInPlay();
     _lastTick = DateTime::Now();
 }
 
