@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "engine/physics/RigidBody.h"
 #include "game/balls/Ball.h"
 #include "game/characters/BaseSoftCharacter.h"
@@ -24,6 +27,28 @@ TEST_F(CreatureTest, BeesFindTheirWayDownATunnelToARedCell) {
     ASSERT_TRUE(IsPlaying("Swarm"));
     ASSERT_TRUE(RunUntil([&killed] { return killed > 0; }, 20));
     EXPECT_TRUE(Get<BaseSoftCharacter>("Cell").IsDie());
+}
+
+// Three bees over two red cells sealed in the sand: the first and the third chase the first cell. Each loss is told
+// once a flight, and a lost bee is sent on to the first cell that is left.
+TEST_F(CreatureTest, BeesAreDealtTheRedCellsInTurnAndALostOneChasesTheFirstLeft) {
+    std::map<std::string, int> losses;
+    Bee::StaticEventTargetLost.Subscribe([&losses](Bee& bee) { ++losses[bee.GetObject().name]; });
+    StartHazardLevel(SandBlock("Ground", {0, -6}, {20, 12}) + Place("First", "characters/RedCell", {-5, -8}) +
+                     Place("Second", "characters/RedCell", {5, -8}) + Place("A", "hazards/Bee", {-4, 4}) +
+                     Place("B", "hazards/Bee", {0, 4}) + Place("C", "hazards/Bee", {4, 4}));
+    RunSeconds(1);
+    ASSERT_TRUE(losses.empty());
+
+    Object("First").Destroy();
+    RunSeconds(0.5);
+    EXPECT_EQ(losses, (std::map<std::string, int>{{"A", 1}, {"C", 1}}));
+
+    Object("Second").Destroy();
+    RunSeconds(0.5);
+    EXPECT_EQ(losses, (std::map<std::string, int>{{"A", 2}, {"B", 1}, {"C", 2}}));
+    RunSeconds(1);
+    EXPECT_EQ(losses, (std::map<std::string, int>{{"A", 2}, {"B", 1}, {"C", 2}}));
 }
 
 TEST_F(CreatureTest, WithoutARedCellBeesHangStillAndTheSwarmFollowsPauseResumeAndTheLevel) {
