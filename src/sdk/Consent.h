@@ -32,6 +32,8 @@ public:
     virtual void UpdateConsentInfo(bool isUnderAgeOfConsent, Callback onUpdated) = 0;
     virtual ConsentStatus Status() const = 0;
     virtual void ShowFormIfRequired(Callback onDismissed) = 0;
+    /// What the player chose in the form: true only when they agreed to personalised ads and measurement.
+    virtual bool IsConsentGiven() const = 0;
 };
 
 }  // namespace gobble::sdk

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "engine/core/BuildFacts.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/Text.h"
 
 namespace gobble::game {
 
@@ -47,6 +48,19 @@ void GameTest::Tap(std::string_view path) {
     const Ref<SceneObject> object = Player::FindVisible(path);
     if (!object) throw Error(fmt::format("{} is not visible", path));
     Player::Tap(*Player::ScreenPointOf(*object));
+}
+
+std::string GameTest::Shown(std::string_view path) {
+    return Player::FindVisible(path)->GetComponent<gobble::Text>()->text;
+}
+
+void GameTest::TypeDebugKeys(std::string_view keys) {
+    for (const char key : keys) Tap(fmt::format("Keys/Key{}", key));
+}
+
+void GameTest::OpenDebugPanel() {
+    Tap("SettingsButton");
+    TypeDebugKeys("40957");
 }
 
 // Of two members with one name the later holds, and `game_config` is the document's last member.

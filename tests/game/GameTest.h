@@ -42,6 +42,12 @@ protected:
     static void WaitUntilVisible(std::string_view path);
     static bool IsVisible(std::string_view path) { return static_cast<bool>(Player::FindVisible(path)); }
     static void Tap(std::string_view path);
+    /// The text of a visible object.
+    static std::string Shown(std::string_view path);
+    /// Types on the key pad of the open settings.
+    static void TypeDebugKeys(std::string_view keys);
+    /// Opens the settings and types the code that shows the debug panel.
+    static void OpenDebugPanel();
 
     static LevelFlowController& Flow() { return *GameManager::Get<LevelFlowController>(); }
     static LevelState State() { return Flow().LevelState(); }

@@ -44,6 +44,9 @@ protected:
     static T& Get(std::string_view path) {
         return *Object(path).GetComponent<T>();
     }
+    static bool Exists(std::string_view path) {
+        return static_cast<bool>(Scenes::FindObject(path, Search::IncludeInactive));
+    }
 
     /// Removes and returns the messages of this type that have been logged so far.
     std::vector<std::string> TakeLog(LogType type);

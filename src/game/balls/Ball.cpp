@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "game/characters/CharacterAnimator.h"
+#include "game/hazards/Blast.h"
 #include "game/level/LevelOutDetector.h"
 
 namespace gobble::game {
@@ -83,9 +84,7 @@ void Ball::LookForward() {
 
 void Ball::HitLaser() {
     if (const Ref<ParticleEffect> explosion = _currentContent->ExplosionEffect) {
-        explosion->GetTransform().SetParent(GetTransform().Parent());
-        explosion->GetObject().SetActive(true);
-        explosion->Play();
+        PlayBlastBeside(*explosion, GetTransform());
     }
     Ball::Deactivate();
     EventDieFromLazer.Raise(*this);

@@ -36,7 +36,7 @@ void ScreenshotsController::Activate() {
 
 void ScreenshotsController::CaptureScreenshot() {
     if (!Active) return;
-    const int levelNumber = SaveBoxLoader::Load().displayLevelIndex + 1;
+    const int levelNumber = LevelNumberOf(SaveBoxLoader::Load().displayLevelIndex);
     const int levelCount = static_cast<int>(GameConfig().GetLevels().size());
     if (levelNumber < FromLevel || levelNumber > ToLevel || levelNumber > levelCount) {
         Deactivate();
@@ -69,7 +69,7 @@ void ScreenshotsController::TakeShot(int levelNumber) {
         Deactivate();
         return;
     }
-    SaveBoxLoader::Update([](SaveBox& save) { ++save.displayLevelIndex; });
+    SaveBoxLoader::Update([](SaveBox& save) { save.displayLevelIndex = NextLevelIndex(save.displayLevelIndex); });
     LoadNextLevel();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
+#include "game/hazards/Blast.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundControllers.h"
 #include "moxwork/utils/Jot.h"
@@ -86,11 +87,7 @@ void Bee::Deactivate() {
 }
 
 void Bee::HitLaser() {
-    if (_blastEffect) {
-        _blastEffect->GetTransform().SetParent(GetTransform().Parent());
-        _blastEffect->GetObject().SetActive(true);
-        _blastEffect->Play();
-    }
+    if (_blastEffect) PlayBlastBeside(*_blastEffect, GetTransform());
     if (_soundDie) _soundDie->Play();
     StaticEventDie.Raise(*this);
 }

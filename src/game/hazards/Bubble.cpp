@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/characters/BaseSoftCharacter.h"
 #include "game/characters/CharacterCollisionController.h"
+#include "game/hazards/Blast.h"
 #include "game/hazards/HazardLevelOut.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelOutDetector.h"
@@ -101,11 +102,7 @@ void Bubble::Activate() {
 void Bubble::Burst() {
     if (!IsActive) return;
     IsActive = false;
-    if (_blast) {
-        _blast->GetTransform().SetParent(GetTransform().Parent());
-        _blast->GetObject().SetActive(true);
-        _blast->Play();
-    }
+    if (_blast) PlayBlastBeside(*_blast, GetTransform());
     _rigidbody->SetKinematic(true);
     ActivateColliders(false);
     if (_retractionSystem->Active) _retractionSystem->StopRetract();

@@ -5,6 +5,7 @@
 #include "engine/motion/ParticleEffect.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
+#include "game/hazards/Blast.h"
 #include "game/hazards/HazardLevelOut.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelOutDetector.h"
@@ -47,11 +48,7 @@ void Enemy::ActionInBombBlastArea(Transform&) {
 }
 
 void Enemy::Die() {
-    if (BlastEffect) {
-        BlastEffect->GetTransform().SetParent(GetTransform().Parent());
-        BlastEffect->GetObject().SetActive(true);
-        BlastEffect->Play();
-    }
+    if (BlastEffect) PlayBlastBeside(*BlastEffect, GetTransform());
     if (_soundPshsh) _soundPshsh->Play();
     GetObject().Destroy();
 }

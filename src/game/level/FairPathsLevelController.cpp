@@ -26,7 +26,7 @@ namespace gobble::game {
 
 void FairPathsLevelController::Initialize() {
     Time::SetScale(GameManager::Get<GameSettings>()->TimeScale);
-    CurrentLevelNumber = SaveBoxLoader::Load().displayLevelIndex + 1;
+    CurrentLevelNumber = LevelNumberOf(SaveBoxLoader::Load().displayLevelIndex);
     velora::Velora::Analytics().TrackEvent(velora::LevelStartEvent(LevelContextOf(CurrentLevelNumber)));
 }
 
@@ -35,7 +35,8 @@ void FairPathsLevelController::Activate() {
 }
 
 void FairPathsLevelController::LoadNextLevel() {
-    const SaveBox save = SaveBoxLoader::Update([](SaveBox& record) { ++record.displayLevelIndex; });
+    const SaveBox save = SaveBoxLoader::Update(
+        [](SaveBox& record) { record.displayLevelIndex = NextLevelIndex(record.displayLevelIndex); });
     UnloadCurrentLevelAndLoadNew(save.displayLevelIndex);
 }
 

@@ -67,7 +67,7 @@ void LevelCompleteController::ReloadCurrentLevel() {
 
 void LevelCompleteController::SaveResults() {
     const int index = SaveBoxLoader::Load().displayLevelIndex;
-    _winLevelNumber = index + 1;
+    _winLevelNumber = LevelNumberOf(index);
 
     LevelData& level = LevelDataLoader::LoadLevelByIndex(index);
     level.SolutionLaunched = false;
@@ -80,7 +80,7 @@ void LevelCompleteController::SaveResults() {
     UIManager::Get<InGameController>()->Hide();
     UIManager::Get<LobbyController>()->Hide();
 
-    SaveBoxLoader::Update([index](SaveBox& save) { save.displayLevelIndex = index + 1; });
+    SaveBoxLoader::Update([index](SaveBox& save) { save.displayLevelIndex = NextLevelIndex(index); });
     velora::Velora::Analytics().TrackEvent(
         velora::LevelCompleteEvent(LevelContextOf(_winLevelNumber), 0, std::nullopt));
 }

@@ -80,7 +80,7 @@ void LevelFlowController::RestartLevel() {
     OnLevelDeactivate.Raise();
 
     velora::Velora::Analytics().TrackEvent(velora::LevelRestartEvent(_levelNum));
-    SaveBoxLoader::Update([](SaveBox& save) { ++save.resetCount; });
+    SaveBoxLoader::Update([](SaveBox& save) { save.resetCount = OneMore(save.resetCount); });
     SolutionController::NeedShowSolution = false;
     GameManager::Get<AdWrapper>()->ShowInterstitial(InterPlace::LevelRestart, nullptr);
     LevelControlManager::Get<FairPathsLevelController>()->ReloadCurrentScene();
@@ -96,7 +96,7 @@ void LevelFlowController::HandleLevelReady() {
     _isAbandoned = false;
     _state = LevelState::Play;
     const int index = SaveBoxLoader::Load().displayLevelIndex;
-    _levelNum = index + 1;
+    _levelNum = LevelNumberOf(index);
     OnLevelReady.Raise(index);
 }
 

@@ -67,7 +67,7 @@ std::string LevelManager::GetLevelNameByIndex(int displayIndex) {
 std::string LevelManager::GetValidSceneName(int startIndex, const std::vector<std::string>& levels) {
     for (int i = startIndex; i < std::ssize(levels); ++i) {
         if (IsSceneInBuild(levels.at(i))) return levels[i];
-        SaveBoxLoader::Update([](SaveBox& save) { ++save.displayLevelIndex; });
+        SaveBoxLoader::Update([](SaveBox& save) { save.displayLevelIndex = NextLevelIndex(save.displayLevelIndex); });
     }
     return {};
 }

@@ -51,7 +51,8 @@ bool WinAnimationController::IsFailed() const {
 
 EndBehaviorType WinAnimationController::ChooseReaction(int displayLevelIndex) {
     EndBehaviorType candidate = EndBehaviorType::None;
-    const auto own = std::ranges::find(_heroActionTypesByLevel, displayLevelIndex + 1, &HeroActionByLevelData::Level);
+    const auto own =
+        std::ranges::find(_heroActionTypesByLevel, LevelNumberOf(displayLevelIndex), &HeroActionByLevelData::Level);
     if (own != _heroActionTypesByLevel.end()) {
         candidate = own->ActionType;
     } else if (!_heroActionTypesRnd.empty()) {

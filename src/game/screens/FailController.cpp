@@ -23,7 +23,8 @@ void FailController::Show() {
     Active = true;
     _session = LevelControlManager::Get<FairPathsLevelController>();
     ++FailCount;
-    const int levelNumber = SaveBoxLoader::Update([](SaveBox& save) { ++save.failCount; }).displayLevelIndex + 1;
+    const int levelNumber = LevelNumberOf(
+        SaveBoxLoader::Update([](SaveBox& save) { save.failCount = OneMore(save.failCount); }).displayLevelIndex);
 
     if (GameManager::Get<GameSettings>()->ShowTextFail || _tempShowTextFail) {
         _view->Show();

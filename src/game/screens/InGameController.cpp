@@ -17,6 +17,7 @@
 #include "game/services/AdWrapper.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSettings.h"
+#include "game/shell/SaveBox.h"
 #include "game/shell/ScrapeToSnackConfig.h"
 #include "game/shell/UIManager.h"
 #include "game/solution/SolutionController.h"
@@ -68,7 +69,7 @@ void InGameController::ShowHint(bool show) {
     const bool isDue =
         (save.resetCount == 1 && _checkResetForShowHint) || (save.failCount == 1 && _checkFailForShowHint);
     if (isDue && levels.PreviousScene == levels.CurrentScene && save.solutionLainchedCount == 0) {
-        ++save.animSolutionShowedCount;
+        save.animSolutionShowedCount = OneMore(save.animSolutionShowedCount);
         SaveBoxLoader::Write(save);
     }
     if (save.resetCount > 0) _checkResetForShowHint = false;
@@ -106,7 +107,7 @@ void InGameController::Skip() {
     if (ChallengeLevelFlow::TrySkip()) return;
     const int index = SaveBoxLoader::Load().displayLevelIndex;
     velora::Velora::Analytics().TrackEvent(
-        velora::LevelCompleteEvent(LevelContextOf(index + 1, "skip"), 0, std::nullopt));
+        velora::LevelCompleteEvent(LevelContextOf(LevelNumberOf(index), "skip"), 0, std::nullopt));
 
     LevelData& level = LevelDataLoader::LoadLevelByIndex(index);
     level.SetMode(LevelModeId::Skiped);

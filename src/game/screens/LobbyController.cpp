@@ -45,7 +45,7 @@ void LobbyController::ShowHideLevelInfo(bool isShow, bool isInGame) {
     if (GameConfig().TimerEnabled) {
         if (!isShow && !isInGame) _metaLevelInfoWidget->Hide();
     } else if (isShow) {
-        _levelInfoWidget->Show(SaveBoxLoader::Load().displayLevelIndex + 1);
+        _levelInfoWidget->Show(LevelNumberOf(SaveBoxLoader::Load().displayLevelIndex));
     }
 }
 

@@ -52,7 +52,7 @@ AdWrapper& AdWrapper::ShowReward(RewardPlace place) {
     }
     const auto finish = [self = Ref(this), place](bool success) {
         if (success) {
-            const int numLevel = SaveBoxLoader::Load().displayLevelIndex + 1;
+            const int numLevel = LevelNumberOf(SaveBoxLoader::Load().displayLevelIndex);
             Velora::Analytics().TrackEvent(ShowAdEvent(AdId::Reward, numLevel, EnumName(place)));
         }
         if (self) RunOnce(self->_callbackRewardOver, success);

@@ -1,7 +1,5 @@
 #include "game/shell/Main.h"
 
-#include <limits>
-
 #include "engine/core/DateTime.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Preferences.h"
@@ -47,8 +45,7 @@ void BeginSession(SaveBox& save) {
     if (config.FirstLevelNumber > 0) save.displayLevelIndex = config.FirstLevelNumber - 1;
     Haptics::SetEnabled(save.enableVibro);
     if (save.sessionsCount == 0) GiveStartingGoods(save, config);
-    // A damaged count at the top of its range stays there rather than overflow.
-    if (save.sessionsCount < std::numeric_limits<int>::max()) ++save.sessionsCount;
+    save.sessionsCount = OneMore(save.sessionsCount);
     for (std::string* date : {&save.lastHeartLaunchDate, &save.lastEnergyLaunchDate}) {
         if (date->empty()) *date = DateTime::Earliest().ToGeneralText();
     }

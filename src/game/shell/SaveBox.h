@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -65,6 +66,21 @@ struct SaveBox {
                   lastEnergyLaunchDate, challengeTab, mainMenuTab, shopTab, hasGoShopTab, LivesLeft, IsLivesRestoring,
                   LifeRestoreStartTime)
 };
+
+/// One more than a stored count or index. A damaged one at the top of the range stays there rather than overflow.
+constexpr int OneMore(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
+
+/// The display index after `index`.
+constexpr int NextLevelIndex(int index) {
+    return OneMore(index);
+}
+
+/// The level number that the player sees and that reports carry for a display index.
+constexpr int LevelNumberOf(int displayLevelIndex) {
+    return OneMore(displayLevelIndex);
+}
 
 /// Reads and writes the save record whole. Nothing is cached, so a record kept across a wait goes stale.
 class SaveBoxLoader {

@@ -153,7 +153,7 @@ void HintSystem::OnHintButtonClick() {
     if (!_active || SwitchButton->GetSwitchButtonMode() != SwitchButtonModeId::On) return;
     if (SolutionAnimator) SolutionAnimator->SetActive(false);
     Lock(true);
-    const int levelNumber = SaveBoxLoader::Load().displayLevelIndex + 1;
+    const int levelNumber = LevelNumberOf(SaveBoxLoader::Load().displayLevelIndex);
     switch (_curButtonMode) {
         case ButtonMode::Free:
             --_freeCount;
@@ -188,7 +188,8 @@ void HintSystem::ShowSolution(bool needShowHintPopup) {
     LevelData& level = LevelDataLoader::LoadLevelByIndex(save.displayLevelIndex);
     level.SolutionLaunched = true;
     LevelDataLoader::SaveLevel(level);
-    SaveBoxLoader::Update([](SaveBox& record) { ++record.solutionLainchedCount; });
+    SaveBoxLoader::Update(
+        [](SaveBox& record) { record.solutionLainchedCount = OneMore(record.solutionLainchedCount); });
     LevelControlManager::Get<FairPathsLevelController>()->ReloadCurrentScene();
 }
 

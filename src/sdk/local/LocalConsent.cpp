@@ -16,6 +16,8 @@ void LocalConsent::UpdateConsentInfo(bool isUnderAgeOfConsent, Callback onUpdate
         if (!error) {
             const std::string name = TextSetting("status").value_or("NotRequired");
             _status = ParseEnum<ConsentStatus>(name).value_or(ConsentStatus::Unknown);
+            // A choice made at an earlier launch, as the real SDK keeps it.
+            if (_status == ConsentStatus::Obtained) _isGranted = BoolSetting("granted").value_or(true);
         }
         onUpdated(error);
     };
@@ -46,6 +48,7 @@ std::optional<ConsentError> LocalConsent::ErrorOf(std::string_view key) const {
 void LocalConsent::Dismiss(const Callback& onDismissed, bool isGranted) {
     Record("Dismiss", {{"granted", isGranted}});
     _status = ConsentStatus::Obtained;
+    _isGranted = isGranted;
     const Callback answer = onDismissed;  // the form's buttons, which hold the callback, go with it
     _form.Close();
     answer({});

@@ -18,12 +18,14 @@ public:
     void UpdateConsentInfo(bool isUnderAgeOfConsent, Callback onUpdated) override;
     ConsentStatus Status() const override { return _status; }
     void ShowFormIfRequired(Callback onDismissed) override;
+    bool IsConsentGiven() const override { return _isGranted; }
 
 private:
     std::optional<ConsentError> ErrorOf(std::string_view key) const;
     void Dismiss(const Callback& onDismissed, bool isGranted);
 
     ConsentStatus _status = ConsentStatus::Unknown;
+    bool _isGranted = false;
     TestAdView _form;
 };
 

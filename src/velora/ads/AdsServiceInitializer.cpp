@@ -156,7 +156,11 @@ void AdsServiceInitializer::OnConsentInfoUpdated(const std::optional<sdk::Consen
             sdk::Get<sdk::IConsent>().ShowFormIfRequired(
                 [this, self = shared_from_this()](const auto& formError) { OnConsentFormDismissed(formError); });
             break;
-        case sdk::ConsentStatus::Obtained: InitAdsService(); break;
+        case sdk::ConsentStatus::Obtained:
+            // Analytics keeps the consent it was given at the earlier launch; the mediation is told it afresh.
+            _hasUserConsent = sdk::Get<sdk::IConsent>().IsConsentGiven();
+            InitAdsService();
+            break;
         case sdk::ConsentStatus::Unknown:
         case sdk::ConsentStatus::NotRequired:
             ShowDefaultConsentDialog("form status");
@@ -168,10 +172,13 @@ void AdsServiceInitializer::OnConsentInfoUpdated(const std::optional<sdk::Consen
 void AdsServiceInitializer::OnConsentFormDismissed(const std::optional<sdk::ConsentError>& error) {
     const double duration = SecondsSinceStart() - _formShownAt;
     if (!error) {
-        _services.Logger->Log(kOrigin, "CMP consent granted");
-        Track(ConsentActionEvent("cmp", "grant", duration));
+        // A form closed without error may still hold a refusal: pass on what the player chose.
+        const bool granted = sdk::Get<sdk::IConsent>().IsConsentGiven();
+        _services.Logger->Log(kOrigin, granted ? "CMP consent granted" : "CMP consent denied");
+        Track(ConsentActionEvent("cmp", granted ? "grant" : "deny", duration));
+        _hasUserConsent = granted;
         InitAdsService();
-        SetConsentStatus(true);
+        SetConsentStatus(granted);
         return;
     }
     _services.Logger->LogWarning(kOrigin, fmt::format("CMP form error [{}/{}]", error->code, error->message));

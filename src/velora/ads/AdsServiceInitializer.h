@@ -60,7 +60,7 @@ private:
     AppMarketConfig _appMarketConfig;
     std::shared_ptr<AdLoadWatchdog> _adLoadWatchdog;
     bool _cmpComplete = false;
-    /// What the mediation is told. False when the consent flow failed.
+    /// What the mediation is told. False when the consent flow failed or the player refused.
     bool _hasUserConsent = true;
     bool _isEnded = false;
     double _formShownAt = 0;

@@ -87,32 +87,26 @@ void AppHarbrAdsLoader::LoadRewarded() {
 }
 
 void AppHarbrAdsLoader::OnBannerBlocked(const sdk::AppHarbrIncident& data) {
-    if (IsAdBlockedByForceClose(data)) {
-        _services.Logger->LogWarning(AdsServiceConfig::LoggerOrigin,
-                                     fmt::format("AppHarbr ad force closed | Format: {} | Network: {} | Creative: {}",
-                                                 EnumName(data.adFormat), data.adNetwork, data.creativeId));
-    }
+    WarnIfForceClosed(data);
     if (CountBlock(data, _bannerSeqBlockCount, BannerBlockCap)) LoadBanner();
 }
 
 void AppHarbrAdsLoader::OnInterstitialBlocked(const sdk::AppHarbrIncident& data) {
-    if (IsAdBlockedByForceClose(data)) {
-        _services.Logger->LogWarning(AdsServiceConfig::LoggerOrigin,
-                                     fmt::format("AppHarbr ad force closed | Format: {} | Network: {} | Creative: {}",
-                                                 EnumName(data.adFormat), data.adNetwork, data.creativeId));
-        return;
-    }
+    if (WarnIfForceClosed(data)) return;
     if (CountBlock(data, _interstitialSeqBlockCount, InterstitialBlockCap)) InvokeInterstitialReload();
 }
 
 void AppHarbrAdsLoader::OnRewardedBlocked(const sdk::AppHarbrIncident& data) {
-    if (IsAdBlockedByForceClose(data)) {
-        _services.Logger->LogWarning(AdsServiceConfig::LoggerOrigin,
-                                     fmt::format("AppHarbr ad force closed | Format: {} | Network: {} | Creative: {}",
-                                                 EnumName(data.adFormat), data.adNetwork, data.creativeId));
-        return;
-    }
+    if (WarnIfForceClosed(data)) return;
     if (CountBlock(data, _rewardedSeqBlockCount, RewardedBlockCap)) InvokeRewardedReload();
+}
+
+bool AppHarbrAdsLoader::WarnIfForceClosed(const sdk::AppHarbrIncident& data) {
+    if (!IsAdBlockedByForceClose(data)) return false;
+    _services.Logger->LogWarning(AdsServiceConfig::LoggerOrigin,
+                                 fmt::format("AppHarbr ad force closed | Format: {} | Network: {} | Creative: {}",
+                                             EnumName(data.adFormat), data.adNetwork, data.creativeId));
+    return true;
 }
 
 bool AppHarbrAdsLoader::CountBlock(const sdk::AppHarbrIncident& data, int& count, int cap) {

@@ -51,6 +51,8 @@ private:
     void OnBannerBlocked(const sdk::AppHarbrIncident& data);
     void OnInterstitialBlocked(const sdk::AppHarbrIncident& data);
     void OnRewardedBlocked(const sdk::AppHarbrIncident& data);
+    /// Whether the ad was closed by force; that is logged as a warning.
+    bool WarnIfForceClosed(const sdk::AppHarbrIncident& data);
     /// Whether a fresh ad is to be asked for.
     bool CountBlock(const sdk::AppHarbrIncident& data, int& count, int cap);
 

@@ -100,13 +100,8 @@ void ApplovinMaxAdsService::ShowInterstitial(const std::string& placementId,
     logger.Log(origin, "ShowInterstitial requested [" + placementId + "]");
     Velora::Analytics().TrackEvent(ShowAdsLevelContextEvent(AdType::Interstitial, levelContext));
     Velora::Analytics().TrackEvent(AdPotentialEvent(AdType::Interstitial, placementId, levelContext));
-    if (!_applovinMaxConfig->InterEnabled()) {
-        logger.Log(origin, "Interstitial disabled [" + placementId + "]");
-        return InvokeSafely(callback, false);
-    }
-    if (!IsInterstitialReady()) {
-        logger.Log(origin, "Interstitial not ready [" + placementId + "]");
-        Velora::Analytics().TrackEvent(AdNoFillEvent(AdType::Interstitial, placementId));
+    if (!IsShowable(AdType::Interstitial, _applovinMaxConfig->InterEnabled(),
+                    &ApplovinMaxAdsService::IsInterstitialReady, placementId)) {
         return InvokeSafely(callback, false);
     }
     logger.Log(origin, "ShowInterstitial ready [" + placementId + "]");
@@ -124,13 +119,8 @@ void ApplovinMaxAdsService::ShowRewardedAd(const std::string& placementId, AdCal
     const char* origin = AdsServiceConfig::LoggerOrigin;
     logger.Log(origin, "ShowRewardedAd requested [" + placementId + "]");
     Velora::Analytics().TrackEvent(ShowAdsLevelContextEvent(AdType::Rewarded, levelContext));
-    if (!_applovinMaxConfig->RewardEnabled()) {
-        logger.Log(origin, "Rewarded disabled [" + placementId + "]");
-        return InvokeSafely(callback, false);
-    }
-    if (!IsRewardedAdReadyForShow()) {
-        logger.Log(origin, "Rewarded not ready [" + placementId + "]");
-        Velora::Analytics().TrackEvent(AdNoFillEvent(AdType::Rewarded, placementId));
+    if (!IsShowable(AdType::Rewarded, _applovinMaxConfig->RewardEnabled(),
+                    &ApplovinMaxAdsService::IsRewardedAdReadyForShow, placementId)) {
         return InvokeSafely(callback, false);
     }
     logger.Log(origin, "ShowRewardedAd ready [" + placementId + "]");
@@ -139,6 +129,21 @@ void ApplovinMaxAdsService::ShowRewardedAd(const std::string& placementId, AdCal
         [callback = std::move(callback)](bool result) { InvokeSafely(callback, result); });
     Velora::Analytics().TrackEvent(AdStartEvent(AdType::Rewarded, placementId, _applovinMaxConfig->ADUnitRewarded()));
     Run(std::move(proxy));
+}
+
+bool ApplovinMaxAdsService::IsShowable(AdType type, bool isEnabled, bool (ApplovinMaxAdsService::*isReady)() const,
+                                       const std::string& placementId) const {
+    const std::string what = EnumName(type);
+    if (!isEnabled) {
+        _services.Logger->Log(AdsServiceConfig::LoggerOrigin, what + " disabled [" + placementId + "]");
+        return false;
+    }
+    if (!(this->*isReady)()) {
+        _services.Logger->Log(AdsServiceConfig::LoggerOrigin, what + " not ready [" + placementId + "]");
+        Velora::Analytics().TrackEvent(AdNoFillEvent(type, placementId));
+        return false;
+    }
+    return true;
 }
 
 void ApplovinMaxAdsService::Run(std::shared_ptr<AdsProxy> proxy) {

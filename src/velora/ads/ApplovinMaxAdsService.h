@@ -5,6 +5,7 @@
 #include "velora/ads/ApplovinMaxConfig.h"
 #include "velora/ads/IAdsLoader.h"
 #include "velora/ads/IAdsService.h"
+#include "velora/analytics/AdType.h"
 #include "velora/core/VeloraBaseServices.h"
 
 namespace gobble::velora {
@@ -39,6 +40,9 @@ public:
     void OnRewardedReloadRequired();
 
 private:
+    /// Whether an ad of this type may be shown now. Why not is logged, and a missing ad reported as no fill.
+    bool IsShowable(AdType type, bool isEnabled, bool (ApplovinMaxAdsService::*isReady)() const,
+                    const std::string& placementId) const;
     void Run(std::shared_ptr<AdsProxy> proxy);
 
     std::shared_ptr<IAdsLoader> _adsLoader;

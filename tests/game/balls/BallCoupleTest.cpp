@@ -42,8 +42,8 @@ TEST_P(CoupleMeetingTest, TheLevelIsWonWhenTheLastCoupleHasFlownUp) {
     for (int index = 0; index < couples; ++index) objects += Couple(index, static_cast<float>(index) * 6);
     StartHazardLevel(objects, WithPerformer(performer));
     NoteTheFlow();
-    ASSERT_TRUE(RunUntil([] { return Find<Ball>("Man0").MakingLove; }, 3));
-    const Transform& carrier = *Find<Ball>("Man0").GetTransform().Parent();
+    ASSERT_TRUE(RunUntil([] { return Get<Ball>("Man0").MakingLove; }, 3));
+    const Transform& carrier = *Get<Ball>("Man0").GetTransform().Parent();
     EXPECT_EQ(static_cast<bool>(carrier.GetComponent<BallsFlyContainer>()), std::string_view(performer) == "Heart");
     RunSeconds(1);
     EXPECT_THAT(flow, testing::IsEmpty());
@@ -75,9 +75,9 @@ TEST_P(BallDeathTest, ShowsTheFailScreenPastTheLevelsStateMachine) {
     Ball::EventDieFromLazer.Subscribe([&deaths](Ball& ball) { deaths.push_back("laser " + ball.ObjectName()); });
     Ball::EventDieFromEnemy.Subscribe([&deaths](Ball& ball) { deaths.push_back("enemy " + ball.ObjectName()); });
     Ball::EventScreenOut.Subscribe([&deaths](Ball& ball) { deaths.push_back("out " + ball.ObjectName()); });
-    ASSERT_TRUE(RunUntil([] { return !Find<Ball>("Man").IsAlive; }, 6));
+    ASSERT_TRUE(RunUntil([] { return !Get<Ball>("Man").IsAlive; }, 6));
     EXPECT_THAT(deaths, testing::ElementsAre(fmt::format("{} Man", GetParam().event)));
-    EXPECT_FALSE(Find<Ball>("Woman").MakingLove);
+    EXPECT_FALSE(Get<Ball>("Woman").MakingLove);
     ASSERT_TRUE(RunUntil([] { return UIManager::Get<FailController>()->Active; }, 4));
     EXPECT_EQ(State(), LevelState::Play);
     EXPECT_THAT(flow, testing::IsEmpty());  // neither over nor replay, so no life is lost

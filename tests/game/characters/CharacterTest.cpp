@@ -42,7 +42,6 @@ protected:
         return *Blob(name).Content().GetComponent<CharacterContent>();
     }
     static std::string_view Mouth(std::string_view name) { return Face(name).MouthAnimator->StateName(); }
-    static bool Exists(std::string_view name) { return !!Scenes::FindObject(name, Search::IncludeInactive); }
     static AudioSource& Sound(std::string_view name) { return *Get<SoundController>("Sounds").GetSound(name); }
     static CharacterSoftPoint& PointOf(std::string_view name, int index = 0) {
         return *Blob(name).SoftBody()->SoftPoints()->at(index).As<CharacterSoftPoint>();

@@ -21,8 +21,8 @@ TEST_F(BombTest, ADroppedStoneSetsOffABombWhoseBlastSetsOffTheNextEachCuttingIts
     std::vector<std::string> blasts;
     Bomb::StaticEventBlast.Subscribe([&blasts](Bomb& bomb) { blasts.push_back(bomb.ObjectName()); });
 
-    ASSERT_TRUE(RunUntil([] { return Find<Bomb>("First").IsBlasting(); }, 5));
-    EXPECT_FALSE(Find<Bomb>("Second").IsBlasting());
+    ASSERT_TRUE(RunUntil([] { return Get<Bomb>("First").IsBlasting(); }, 5));
+    EXPECT_FALSE(Get<Bomb>("Second").IsBlasting());
     ASSERT_TRUE(RunUntil([&blasts] { return blasts.size() == 2; }, 2));
     EXPECT_THAT(blasts, testing::ElementsAre("First", "Second"));
     RunSeconds(0.5);
@@ -32,7 +32,7 @@ TEST_F(BombTest, ADroppedStoneSetsOffABombWhoseBlastSetsOffTheNextEachCuttingIts
     EXPECT_FALSE(IsSand({5.5f, -1}));  // only the second
     EXPECT_TRUE(IsSand({-6, -1}));
 
-    const Wall& wall = Find<Wall>("Pillar");
+    const Wall& wall = Get<Wall>("Pillar");
     EXPECT_TRUE(wall.IsDynamic());
     EXPECT_FLOAT_EQ(wall.GetComponent<ChamferBoxMesh>()->length, 0.4f);
     EXPECT_LT(wall.GetTransform().Position().z, -2);  // toward the camera
@@ -54,21 +54,21 @@ TEST_F(BombTest, EveryKindOfThingInTheBlastHasItsEffect) {
     Bee::StaticEventDie.Subscribe([&beeDeaths](Bee&) { ++beeDeaths; });
     RunFrames(3);
 
-    Find<Bomb>("Core").Blast();
+    Get<Bomb>("Core").Blast();
     RunFrames(2);
     EXPECT_EQ(beeDeaths, 1);
-    const Ball& man = Find<Ball>("Man");
+    const Ball& man = Get<Ball>("Man");
     EXPECT_FALSE(man.IsAlive);
     EXPECT_LT(man.GetComponent<RigidBody>()->Velocity().x, -5);
-    EXPECT_TRUE(Find<BaseSoftCharacter>("Germ").IsDie());
-    EXPECT_FALSE(Find<Prax_LaserDemo>("Cannon").Active);
+    EXPECT_TRUE(Get<BaseSoftCharacter>("Germ").IsDie());
+    EXPECT_FALSE(Get<Prax_LaserDemo>("Cannon").Active);
     EXPECT_TRUE(Object("Cannon/Broken").IsActive());
-    EXPECT_GT(glm::length(Find<RigidBody>("Rock").Velocity()), 20);  // its own kick and the blast's
+    EXPECT_GT(glm::length(Get<RigidBody>("Rock").Velocity()), 20);  // its own kick and the blast's
 
     RunSeconds(0.3);
     EXPECT_THAT(blasts, testing::ElementsAre("Core", "Other"));
     for (const char* gone : {"Bee", "Monster", "Bubble", "Core", "Other"}) EXPECT_FALSE(Exists(gone)) << gone;
-    EXPECT_TRUE(Find<Wall>("Pillar").IsDynamic());
+    EXPECT_TRUE(Get<Wall>("Pillar").IsDynamic());
     EXPECT_LT(Object("Pillar").GetTransform().Position().z, -1);
 }
 

@@ -17,7 +17,7 @@ protected:
         return Place(fmt::format("Bubble{}", load), "hazards/Bubble", {x, 1.5f}) +
                Place(load, templateName, {x, 5}, more);
     }
-    static Bubble& BubbleOf(std::string_view load) { return Find<Bubble>(fmt::format("Bubble{}", load)); }
+    static Bubble& BubbleOf(std::string_view load) { return Get<Bubble>(fmt::format("Bubble{}", load)); }
     static bool Holds(std::string_view load) {
         const Ref<IBubbleInteractable> inside = BubbleOf(load).InsideObject;
         return inside && inside->BubbleTransform().GetObject().name == load;
@@ -34,8 +34,8 @@ TEST_F(BubbleTest, ABallABombAndAStoneAreTakenInAndCarriedUpButAStoneThatMayNotE
         EXPECT_GT(Object(load).GetTransform().Position().y, 6) << load;
         EXPECT_NEAR(Object(load).GetTransform().Position().x, BubbleOf(load).GetTransform().Position().x, 0.6f) << load;
     }
-    EXPECT_TRUE(Find<Ball>("Man").IsAlive);
-    EXPECT_FALSE(Find<Bomb>("Bomb").IsBlasting());  // a bubble is no blow to a bomb
+    EXPECT_TRUE(Get<Ball>("Man").IsAlive);
+    EXPECT_FALSE(Get<Bomb>("Bomb").IsBlasting());  // a bubble is no blow to a bomb
     EXPECT_FALSE(BubbleOf("Loose").InsideObject);
 
     Object("Rock").Destroy();
@@ -43,13 +43,13 @@ TEST_F(BubbleTest, ABallABombAndAStoneAreTakenInAndCarriedUpButAStoneThatMayNotE
     EXPECT_FALSE(BubbleOf("Rock").InsideObject);
 
     // A bomb is tossed up when its bubble bursts; a ball just falls.
-    const RigidBody& bomb = Find<RigidBody>("Bomb");
+    const RigidBody& bomb = Get<RigidBody>("Bomb");
     const float rising = bomb.Velocity().y;
     BubbleOf("Bomb").Burst();
     BubbleOf("Man").Burst();
     RunFrames(1);
     EXPECT_GT(bomb.Velocity().y, rising + 4);
-    EXPECT_LT(Find<RigidBody>("Man").Velocity().y, rising + 1);
+    EXPECT_LT(Get<RigidBody>("Man").Velocity().y, rising + 1);
     EXPECT_FALSE(bomb.IsKinematic());
 }
 
@@ -61,7 +61,7 @@ TEST_F(BubbleTest, ABallStillBeingDrawnInWhenItsBubbleLeavesTheLevelIsLostAndFai
                      Place("Woman", "balls/Woman", {-8, 0.75f}) + SandBlock("Ledge", {-8, -0.5f}, {3, 1}));
     std::vector<std::string> lost;
     Ball::EventScreenOut.Subscribe([&lost](Ball& ball) { lost.push_back(ball.ObjectName()); });
-    ASSERT_TRUE(RunUntil([] { return Exists("Bubble") && Find<RetractionSystem>("Bubble").Active; }, 3));
+    ASSERT_TRUE(RunUntil([] { return Exists("Bubble") && Get<RetractionSystem>("Bubble").Active; }, 3));
     ASSERT_TRUE(RunUntil([] { return !Exists("Bubble"); }, 4));
     ASSERT_TRUE(RunUntil([&lost] { return !lost.empty(); }, 1));
     EXPECT_THAT(lost, testing::ElementsAre("Man"));
@@ -71,8 +71,8 @@ TEST_F(BubbleTest, ABallStillBeingDrawnInWhenItsBubbleLeavesTheLevelIsLostAndFai
 TEST_F(BubbleTest, ABubbleCarriesACharacterUpAndDropsItAtAThorn) {
     StartHazardLevel(Place("Bubble", "hazards/Bubble", {0, 1}) + Place("Cell", "characters/RedCell", {0, 4.5f}) +
                      Place("Thorn", "hazards/Thorn", {0, 14}));
-    const BaseSoftCharacter& cell = Find<BaseSoftCharacter>("Cell");
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Find<Bubble>("Bubble").InsideObject); }, 3));
+    const BaseSoftCharacter& cell = Get<BaseSoftCharacter>("Cell");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Get<Bubble>("Bubble").InsideObject); }, 3));
     ASSERT_TRUE(RunUntil([] { return !Exists("Bubble"); }, 6));
     const float dropHeight = cell.GetCenter().y;
     EXPECT_GT(dropHeight, 10);
@@ -84,11 +84,11 @@ TEST_F(BubbleTest, ABubbleCarriesACharacterUpAndDropsItAtAThorn) {
 TEST_F(BubbleTest, ACharacterInsideEatsOneThatTouchesTheBubbleWhichGrows) {
     StartHazardLevel(Place("Bubble", "hazards/Bubble", {0, 1}) + Place("Cell", "characters/RedCell", {0, 1}) +
                      Place("Germ", "characters/Microbe", {0.3f, 5}));
-    const Bubble& bubble = Find<Bubble>("Bubble");
+    const Bubble& bubble = Get<Bubble>("Bubble");
     ASSERT_TRUE(bubble.InsideObject);
-    ASSERT_TRUE(RunUntil([] { return Find<BaseSoftCharacter>("Cell").IsEating(); }, 3));
+    ASSERT_TRUE(RunUntil([] { return Get<BaseSoftCharacter>("Cell").IsEating(); }, 3));
     EXPECT_NEAR(bubble.GetTransform().LocalScale().x, 2.6f * 1.15f, 0.01f);
-    EXPECT_TRUE(Find<BaseSoftCharacter>("Germ").IsTakeovered());
+    EXPECT_TRUE(Get<BaseSoftCharacter>("Germ").IsTakeovered());
 }
 
 TEST_F(BubbleTest, EnemiesSpikesThornsAndBeesBurstBubbles) {

@@ -1,4 +1,6 @@
-#include "engine/media/AudioSource.h"
+#include <map>
+#include <string>
+
 #include "engine/physics/RigidBody.h"
 #include "game/balls/Ball.h"
 #include "game/characters/BaseSoftCharacter.h"
@@ -7,17 +9,11 @@
 #include "game/hazards/Fan.h"
 #include "game/hazards/HazardTest.h"
 #include "game/sand/EraserController.h"
-#include "game/shell/SoundControllers.h"
 
 namespace gobble::game {
 namespace {
 
-class CreatureTest : public HazardTest {
-protected:
-    static bool IsPlaying(std::string_view sound) {
-        return GameManager::Get<SoundController>()->GetSound(sound)->IsPlaying();
-    }
-};
+using CreatureTest = HazardTest;
 
 // The bees start off to the side of a tunnel that goes down and then slants to a red cell.
 TEST_F(CreatureTest, BeesFindTheirWayDownATunnelToARedCell) {
@@ -30,7 +26,29 @@ TEST_F(CreatureTest, BeesFindTheirWayDownATunnelToARedCell) {
     eraser.CreateLongHole({-2, -5}, {4, -11}, 1, 20, false, false, false);
     ASSERT_TRUE(IsPlaying("Swarm"));
     ASSERT_TRUE(RunUntil([&killed] { return killed > 0; }, 20));
-    EXPECT_TRUE(Find<BaseSoftCharacter>("Cell").IsDie());
+    EXPECT_TRUE(Get<BaseSoftCharacter>("Cell").IsDie());
+}
+
+// Three bees over two red cells sealed in the sand: the first and the third chase the first cell. Each loss is told
+// once a flight, and a lost bee is sent on to the first cell that is left.
+TEST_F(CreatureTest, BeesAreDealtTheRedCellsInTurnAndALostOneChasesTheFirstLeft) {
+    std::map<std::string, int> losses;
+    Bee::StaticEventTargetLost.Subscribe([&losses](Bee& bee) { ++losses[bee.GetObject().name]; });
+    StartHazardLevel(SandBlock("Ground", {0, -6}, {20, 12}) + Place("First", "characters/RedCell", {-5, -8}) +
+                     Place("Second", "characters/RedCell", {5, -8}) + Place("A", "hazards/Bee", {-4, 4}) +
+                     Place("B", "hazards/Bee", {0, 4}) + Place("C", "hazards/Bee", {4, 4}));
+    RunSeconds(1);
+    ASSERT_TRUE(losses.empty());
+
+    Object("First").Destroy();
+    RunSeconds(0.5);
+    EXPECT_EQ(losses, (std::map<std::string, int>{{"A", 1}, {"C", 1}}));
+
+    Object("Second").Destroy();
+    RunSeconds(0.5);
+    EXPECT_EQ(losses, (std::map<std::string, int>{{"A", 2}, {"B", 1}, {"C", 2}}));
+    RunSeconds(1);
+    EXPECT_EQ(losses, (std::map<std::string, int>{{"A", 2}, {"B", 1}, {"C", 2}}));
 }
 
 TEST_F(CreatureTest, WithoutARedCellBeesHangStillAndTheSwarmFollowsPauseResumeAndTheLevel) {
@@ -38,15 +56,7 @@ TEST_F(CreatureTest, WithoutARedCellBeesHangStillAndTheSwarmFollowsPauseResumeAn
     RunSeconds(1);
     EXPECT_NEAR(Object("Bee").GetTransform().Position().y, 3, 0.01f);
     EXPECT_TRUE(IsPlaying("Swarm"));
-    Flow().PauseLevel();
-    RunFrames(2);
-    EXPECT_FALSE(IsPlaying("Swarm"));
-    Flow().ResumeLevel();
-    RunFrames(2);
-    EXPECT_TRUE(IsPlaying("Swarm"));
-    Flow().RestartLevel();
-    ASSERT_TRUE(RunUntil([] { return !Exists("Bee"); }, 10));
-    EXPECT_FALSE(IsPlaying("Swarm"));
+    ExpectLoopFollowsTheLevel("Swarm", "Bee");
 }
 
 TEST_F(CreatureTest, AFanLiftsABallAndWhirrsOnlyWhileTheLevelRuns) {
@@ -60,15 +70,7 @@ TEST_F(CreatureTest, AFanLiftsABallAndWhirrsOnlyWhileTheLevelRuns) {
         highest = std::max(highest, Object("Man").GetTransform().Position().y);
     }
     EXPECT_GT(highest, start + 1.5f);
-    Flow().PauseLevel();
-    RunFrames(2);
-    EXPECT_FALSE(IsPlaying("Fan"));
-    Flow().ResumeLevel();
-    RunFrames(2);
-    EXPECT_TRUE(IsPlaying("Fan"));
-    Flow().RestartLevel();
-    ASSERT_TRUE(RunUntil([] { return !Exists("Blower"); }, 10));
-    EXPECT_FALSE(IsPlaying("Fan"));
+    ExpectLoopFollowsTheLevel("Fan", "Blower");
 }
 
 TEST_F(CreatureTest, ABallThatTouchesAnEnemyDiesAndALevelWithoutFansIsQuiet) {
@@ -77,7 +79,7 @@ TEST_F(CreatureTest, ABallThatTouchesAnEnemyDiesAndALevelWithoutFansIsQuiet) {
     StartHazardLevel(SandBlock("Ground", {0, -2}, {12, 4}) + Place("Monster", "hazards/Enemy", {0, 0.7f}) +
                      Place("Man", "balls/Man", {0, 3}) + Place("Woman", "balls/Woman", {8, 0.75f}));
     ASSERT_TRUE(RunUntil([&deaths] { return deaths == 1; }, 3));
-    EXPECT_FALSE(Find<Ball>("Man").IsAlive);
+    EXPECT_FALSE(Get<Ball>("Man").IsAlive);
     EXPECT_FALSE(IsPlaying("Fan"));
 }
 
@@ -87,16 +89,16 @@ TEST_F(CreatureTest, AJumperHopsAtItsTargetAndAMoverPushesTowardItsPointUpToItsS
         SandBlock("Ground", {0, -2}, {30, 4}) + Place("Hopper", "hazards/Enemy", {-6, 0.7f}, "Jumper: {}") +
         Place("Goal", "hazards/Stone", {6, 0.6f}) +
         Place("Chaser", "hazards/Enemy", {0, 6}, "RigidBody: {useGravity: false}, MoveToTargetSystem: {}"));
-    Jumper& jumper = Find<Jumper>("Hopper");
+    Jumper& jumper = Get<Jumper>("Hopper");
     jumper.Initialize();
     jumper.StartJump(Object("Goal").GetTransform());
-    MoveToTargetSystem& mover = Find<MoveToTargetSystem>("Chaser");
+    MoveToTargetSystem& mover = Get<MoveToTargetSystem>("Chaser");
     mover.Initialize();
     mover.FollowThePoint({0, 12, 0});
     float fastest = 0;
     for (int frame = 0; frame < 240; ++frame) {
         RunFrames(1);
-        fastest = std::max(fastest, glm::length(Find<RigidBody>("Chaser").Velocity()));
+        fastest = std::max(fastest, glm::length(Get<RigidBody>("Chaser").Velocity()));
     }
     EXPECT_GT(Object("Hopper").GetTransform().Position().x, -4);
     EXPECT_NEAR(Object("Chaser").GetTransform().Position().y, 12, 1.5f);

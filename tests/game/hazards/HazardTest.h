@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/media/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "game/GameTest.h"
+#include "game/shell/SoundControllers.h"
 
 namespace gobble::game {
 
@@ -36,12 +38,23 @@ Level:
     static bool IsSand(Vec2 point) {
         return !Physics::OverlapSphere({point, 0}, 0.05f, LayerMask::Of(Layers::IndexOf("Sand"))).empty();
     }
-    static bool Exists(std::string_view name) {
-        return static_cast<bool>(Scenes::FindObject(name, Search::IncludeInactive));
+    static bool IsPlaying(std::string_view sound) {
+        return GameManager::Get<SoundController>()->GetSound(sound)->IsPlaying();
     }
-    template <class T>
-    static T& Find(std::string_view path) {
-        return *Scenes::FindObject(path, Search::IncludeInactive)->GetComponent<T>();
+
+    /// A hazard's looping sound, playing now, rests while the level is paused and stops once a restart has taken the
+    /// hazard away.
+    void ExpectLoopFollowsTheLevel(std::string_view sound, std::string_view hazard) {
+        SCOPED_TRACE(sound);
+        Flow().PauseLevel();
+        RunFrames(2);
+        EXPECT_FALSE(IsPlaying(sound));
+        Flow().ResumeLevel();
+        RunFrames(2);
+        EXPECT_TRUE(IsPlaying(sound));
+        Flow().RestartLevel();
+        ASSERT_TRUE(RunUntil([hazard] { return !Exists(hazard); }, 10));
+        EXPECT_FALSE(IsPlaying(sound));
     }
 };
 

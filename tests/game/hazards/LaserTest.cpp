@@ -24,7 +24,7 @@ protected:
                Place(target, templateName, {5, floor + height}, more);
     }
 
-    static bool Hums() { return GameManager::Get<SoundController>()->GetSound("LazerWorks")->IsPlaying(); }
+    static bool Hums() { return IsPlaying("LazerWorks"); }
 };
 
 TEST_F(LaserTest, SandStopsTheBeamsUntilItIsErasedThenEachKindOfTargetHasItsHarm) {
@@ -45,19 +45,19 @@ TEST_F(LaserTest, SandStopsTheBeamsUntilItIsErasedThenEachKindOfTargetHasItsHarm
                      SandBlock("Perch", {-14, 20.5f}, {2, 1}));
     RunSeconds(1.5);
     EXPECT_THAT(harmed, testing::IsEmpty());
-    EXPECT_TRUE(Find<Bubble>("Bubble").IsActive);
+    EXPECT_TRUE(Get<Bubble>("Bubble").IsActive);
     EXPECT_TRUE(Hums());
 
     Player::Drag(std::vector<Vec2>{{0, 17.5f}, {0, -0.5f}});
     RunSeconds(0.3);
     EXPECT_FALSE(Exists("Bubble"));
     EXPECT_THAT(harmed, testing::UnorderedElementsAre("Bee", "Monster", "Bomb", "Germ", "Man"));
-    EXPECT_FALSE(Find<Ball>("Man").IsAlive);
+    EXPECT_FALSE(Get<Ball>("Man").IsAlive);
 }
 
 TEST_F(LaserTest, ABodyFallingThroughTheBeamIsToldOfOnceAndTheFreeRunAfterIt) {
     StartHazardLevel(Place("Cannon", "hazards/LaserCannon", {-6, 2}) + Place("Rock", "hazards/Stone", {0, 6}));
-    Prax_LaserDemo& cannon = Find<Prax_LaserDemo>("Cannon");
+    Prax_LaserDemo& cannon = Get<Prax_LaserDemo>("Cannon");
     std::vector<std::string> hits;
     int works = 0;
     cannon.EventHit.Subscribe(
@@ -75,16 +75,7 @@ TEST_F(LaserTest, TheHumFollowsPauseAndResumeStopsWhenTheLevelGoesAndALevelWitho
     StartHazardLevel(Place("Cannon", "hazards/LaserCannon", {-6, 2}));
     RunSeconds(0.2);
     ASSERT_TRUE(Hums());
-    Flow().PauseLevel();
-    RunFrames(2);
-    EXPECT_FALSE(Hums());
-    Flow().ResumeLevel();
-    RunFrames(2);
-    EXPECT_TRUE(Hums());
-
-    Flow().RestartLevel();
-    ASSERT_TRUE(RunUntil([] { return !Exists("Cannon"); }, 10));
-    EXPECT_FALSE(Hums());
+    ExpectLoopFollowsTheLevel("LazerWorks", "Cannon");
 }
 
 }  // namespace

@@ -191,6 +191,31 @@ TEST_F(LevelFlowTest, TheLevelListLoopsAndPassesOverNamesThatAreNoLevels) {
     EXPECT_EQ(FairPathsLevelController::CurrentLevelNumber, 3);
 }
 
+// A damaged save can hold the top of the range; the level number and the counts must stay there, not overflow.
+TEST_F(LevelFlowTest, TheTopLevelIndexAndCountsStayAtTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    gameConfig = R"("FirstLevelNumber": 0)";
+    StartEngine();
+    SaveBoxLoader::Update([](SaveBox& save) { save.displayLevelIndex = save.failCount = save.resetCount = kTop; });
+    Start();
+    UIManager::Get<FailController>()->Show();
+    WaitForLevel();
+    Tap("RestartButton");
+    WaitForLevel();
+    Tap("SkipButton");
+    WaitForLevel();
+    EXPECT_TRUE(Win());
+    const std::string ready = fmt::format("ready {}", kTop);
+    EXPECT_THAT(TakeEvents(), ElementsAre(ready, "over", "deactivate", ready, ready, "complete", ready));
+    const SaveBox save = SaveBoxLoader::Load();
+    EXPECT_EQ(std::tie(save.displayLevelIndex, save.failCount, save.resetCount), std::tie(kTop, kTop, kTop));
+    EXPECT_EQ(FairPathsLevelController::CurrentLevelNumber, kTop);
+    for (const char* event : {"level_start", "level_fail", "level_complete"}) {
+        EXPECT_THAT(Column(Events("firebase", event), "level_number"), testing::Each(std::to_string(kTop))) << event;
+    }
+    EXPECT_EQ(Events("firebase", "level_complete").size(), 2);
+}
+
 TEST_F(LevelFlowTest, TheTestModeGoesStraightOnOrRepeatsTheScene) {
     WriteAsset("levels/Other.yaml", "Level: {template: templates/level/Level.yaml}");
     Start();

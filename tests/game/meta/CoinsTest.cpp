@@ -12,13 +12,9 @@ namespace {
 class CoinsTest : public GameTest {
 protected:
     static void OpenCoinOffer() {
-        Tap("SettingsButton");
-        for (const char key : std::string_view("40957")) Tap(fmt::format("Keys/Key{}", key));
+        OpenDebugPanel();
         Tap("DebugContinueButton");
         Tap("FailContinue/View/CashBar/AddButton");
-    }
-    static std::string Shown(std::string_view path) {
-        return Player::FindVisible(path)->GetComponent<gobble::Text>()->text;
     }
 };
 

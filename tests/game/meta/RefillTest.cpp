@@ -48,13 +48,6 @@ TEST(RefillCatchUpTest, CreditsTheStepsThatPassedAndTimesTheNext) {
 /// Hearts and energy, in the popups that spend and offer them.
 class RefillTest : public GameTest {
 protected:
-    static void TypeDebugKeys(std::string_view keys) {
-        for (const char key : keys) Tap(fmt::format("Keys/Key{}", key));
-    }
-    static void OpenDebugPanel() {
-        Tap("SettingsButton");
-        TypeDebugKeys("40957");
-    }
     static void ResetLevel() {
         Tap("PauseButton");
         Tap("ResetButton");
@@ -136,10 +129,10 @@ TEST_F(RefillTest, TheEnergyGiftCountsUpAndGoesPastTheFreeMaximum) {
     OpenDebugPanel();
     Tap("DebugRewardEnergyButton");
     ASSERT_TRUE(IsVisible("RewardEnergy/View"));
-    EXPECT_EQ(Player::FindVisible("RewardEnergy/View/Panel/Content/Bar/Count")->GetComponent<Text>()->text, "7");
+    EXPECT_EQ(Shown("RewardEnergy/View/Panel/Content/Bar/Count"), "7");
     Tap("ClaimButton");
     RunSeconds(0.25);
-    EXPECT_EQ(Player::FindVisible("RewardEnergy/View/Panel/Content/Bar/Count")->GetComponent<Text>()->text, "10");
+    EXPECT_EQ(Shown("RewardEnergy/View/Panel/Content/Bar/Count"), "10");
     RunSeconds(0.5);
     EXPECT_EQ(Player::FindVisible("RewardEnergy/View/Panel/Content/Bar")->GetComponent<Animator>()->StateName(),
               "RewardAnimation");
@@ -154,7 +147,7 @@ TEST_F(RefillTest, AVideoForEnergyMayCarryItPastTheFreeMaximum) {
     OpenDebugPanel();
     Tap("DebugAddEnergyButton");
     ASSERT_TRUE(IsVisible("AddEnergy/View"));
-    EXPECT_EQ(Player::FindVisible("AddEnergy/View/Panel/Ribbon/Title")->GetComponent<Text>()->text, "TOP UP ENERGY!");
+    EXPECT_EQ(Shown("AddEnergy/View/Panel/Ribbon/Title"), "TOP UP ENERGY!");
     RewardedAds::Install();
     RunSeconds(0.1);  // the watch button shows once a video is ready
     Tap("AddEnergy/View/Panel/Content/WatchButton");

@@ -20,9 +20,6 @@ protected:
     }
 
     static TimerController& Timer() { return *GameManager::Get<TimerController>(); }
-    static std::string Shown(std::string_view path) {
-        return Player::FindVisible(path)->GetComponent<gobble::Text>()->text;
-    }
 };
 
 TEST_F(TimerTest, TimeUpOffersMoreTimeForAVideoAndThenARestartOfTheMetaLevel) {

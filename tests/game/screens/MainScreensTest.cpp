@@ -15,10 +15,6 @@ namespace {
 /// Plays empty levels, and taps on the screens around them.
 class MainScreensTest : public GameTest {
 protected:
-    static void TypeDebugKeys(std::string_view keys) {
-        for (const char key : keys) Tap(fmt::format("Keys/Key{}", key));
-    }
-
     /// Draws a short stroke below the popups, and tells whether it reached the eraser.
     static bool CanErase() {
         bool isCut = false;

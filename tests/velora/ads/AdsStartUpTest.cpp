@@ -19,6 +19,7 @@ struct ConsentPath {
     const char* sdkSettings;
     const char* gameConfig;
     const char* button;                   // tapped on the form, if any
+    const char* action;                   // what the form's closing reports, if it was shown
     std::optional<bool> firebaseConsent;  // none: left as it was
     bool mediationConsent;
 };
@@ -51,23 +52,35 @@ TEST_P(ConsentPathTest, EndsWithTheKitReadyAndAdsStarted) {
     }
     EXPECT_THAT(Column(Calls("applovin", "SetHasUserConsent"), "hasConsent"),
                 ElementsAre(path.mediationConsent ? "true" : "false"));
+    const std::vector<JsonValue> actions = Events("firebase", "consent_cmp_action");
+    if (path.action) {
+        EXPECT_THAT(Column(actions, "action"), ElementsAre(path.action));
+        EXPECT_THAT(TakeLog(LogType::Log),
+                    Contains(fmt::format("[AdsService] CMP consent {}", *path.firebaseConsent ? "granted" : "denied")));
+    } else {
+        EXPECT_THAT(actions, IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ConsentPathTest,
     testing::Values(
-        ConsentPath{"NotRequired", "{}", "{}", nullptr, true, true},
-        ConsentPath{"Obtained", R"({"consent": {"status": "Obtained"}})", "{}", nullptr, std::nullopt, true},
-        ConsentPath{"Unknown", R"({"consent": {"status": "Unknown"}})", "{}", nullptr, true, true},
-        ConsentPath{"FormAccepted", R"({"consent": {"status": "Required"}})", "{}", "ConsentAccept", true, true},
-        ConsentPath{"FormDeclined", R"({"consent": {"status": "Required"}})", "{}", "ConsentDecline", true, true},
-        ConsentPath{"UpdateFails", R"({"consent": {"updateError": "offline"}})", "{}", nullptr, false, false},
-        ConsentPath{"FormFails", R"({"consent": {"status": "Required", "formError": "no form"}})", "{}", nullptr, false,
+        ConsentPath{"NotRequired", "{}", "{}", nullptr, nullptr, true, true},
+        ConsentPath{"Obtained", R"({"consent": {"status": "Obtained"}})", "{}", nullptr, nullptr, std::nullopt, true},
+        ConsentPath{"ObtainedRefused", R"({"consent": {"status": "Obtained", "granted": false}})", "{}", nullptr,
+                    nullptr, std::nullopt, false},
+        ConsentPath{"Unknown", R"({"consent": {"status": "Unknown"}})", "{}", nullptr, nullptr, true, true},
+        ConsentPath{"FormAccepted", R"({"consent": {"status": "Required"}})", "{}", "ConsentAccept", "grant", true,
+                    true},
+        ConsentPath{"FormDeclined", R"({"consent": {"status": "Required"}})", "{}", "ConsentDecline", "deny", false,
                     false},
+        ConsentPath{"UpdateFails", R"({"consent": {"updateError": "offline"}})", "{}", nullptr, nullptr, false, false},
+        ConsentPath{"FormFails", R"({"consent": {"status": "Required", "formError": "no form"}})", "{}", nullptr,
+                    nullptr, false, false},
         ConsentPath{"Disabled", R"({"consent": {"status": "Required"}})", R"({"cmp": {"enabled": false}})", nullptr,
-                    true, true},
+                    nullptr, true, true},
         ConsentPath{"EmptyAdvertisingId", R"({"lumarel": {"idfa": "00000000-0000-0000-0000-000000000000"}})", "{}",
-                    nullptr, std::nullopt, true}),
+                    nullptr, nullptr, std::nullopt, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsStartUpTest, ReportsTheConsentStepsAndTheMediationStart) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/motion/Tween.h"
 #include "engine/ui/ScrollView.h"
 #include "game/meta/challenge/IconLevelChallenge.h"
 #include "game/meta/coins/AddCoinsPopupController.h"
 #include "game/meta/coins/CashBarCanvas.h"
 #include "game/meta/hearts/HeartBar.h"
+#include "game/meta/tabs/IconRows.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/SoundControllers.h"
@@ -54,28 +54,13 @@ void ChallengeButton::ShowCount() {
 }
 
 void BaseChallengeSelectorSystem::Initialize() {
-    const int count = std::ssize(ChallengeLevelList);
-    for (int first = 0; first < count;) {
-        const Ref<SceneObject> row = IconLinePrefab->Clone(IconLinePrefab->GetTransform().Parent());
-        row->SetActive(true);
-        const std::vector<Ref<IconLevelChallenge>> icons =
-            row->GetComponentsInChildren<IconLevelChallenge>(Search::IncludeInactive);
-        for (int j = 0; j < std::ssize(icons); ++j) {
-            const int index = first + j;
-            if (index >= count) {
-                icons[j]->GetObject().Destroy();
-                continue;
-            }
+    FillIconRows(
+        *IconLinePrefab, std::ssize(ChallengeLevelList), _rows, _icons, [this](IconLevelChallenge& icon, int index) {
             const ChallengeLevelData& level = ChallengeLevelList[index];
-            icons[j]->SetData(index, level.reachLevel, level.name, level.price, level.reward, level.inkLength);
-            icons[j]->GetObject().name = fmt::format("{}{}", EnumName(ChallengesId), index + 1);  // for tests and logs
-            _icons.push_back(icons[j]);
-        }
-        first += std::max<int>(1, std::ssize(icons));
-        _rows.push_back(row);
-    }
+            icon.SetData(index, level.reachLevel, level.name, level.price, level.reward, level.inkLength);
+            icon.GetObject().name = fmt::format("{}{}", EnumName(ChallengesId), index + 1);  // for tests and logs
+        });
     IconLevelChallenge::EventSelected.Subscribe(this, &BaseChallengeSelectorSystem::OnIconSelected);
-    IconLinePrefab->Destroy();
     MyProgress->GetTransform().SetSiblingIndex(MyProgress->GetTransform().Parent()->ChildCount());
 }
 
@@ -89,10 +74,7 @@ void BaseChallengeSelectorSystem::Show() {
     GetObject().SetActive(true);
     ShowIcons();
     if (!std::exchange(_hasShowed, true)) ScrollRect->SetVerticalPosition(1);
-    Transform& view = ScrollRect->GetTransform();
-    Tween::KillAll(view);
-    view.SetLocalScale(StartScaleEffect);
-    Tween::Scale(view, 1.0f, DelayEffect).With(EaseScaleEffect).InRealTime();
+    PopInPage(ScrollRect->GetTransform(), StartScaleEffect, DelayEffect, EaseScaleEffect);
 }
 
 void BaseChallengeSelectorSystem::Hide() {
@@ -105,7 +87,7 @@ void BaseChallengeSelectorSystem::ShowIcons() {
 }
 
 void BaseChallengeSelectorSystem::ShowIconsOf(ChallengeId set) {
-    const int levelNumber = SaveBoxLoader::Load().displayLevelIndex + 1;
+    const int levelNumber = LevelNumberOf(SaveBoxLoader::Load().displayLevelIndex);
     int passed = 0;
     for (const Ref<IconLevelChallenge>& icon : _icons) {
         HardLevelData& record = ChallengeDataLoaderWrapper::LoadByChallengeId(icon->MyIndex, set);

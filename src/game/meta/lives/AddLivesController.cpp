@@ -74,7 +74,7 @@ void AddLivesController::RefreshButtons() {
 }
 
 void AddLivesController::Report(LivesEventId eventId) {
-    const int levelNum = SaveBoxLoader::Load().displayLevelIndex + 1;
+    const int levelNum = LevelNumberOf(SaveBoxLoader::Load().displayLevelIndex);
     velora::Velora::Analytics().TrackEvent(LivesEvent(std::string(EnumName(eventId)), levelNum));
 }
 

@@ -1,6 +1,5 @@
 #include "game/meta/menu/SelectorSystems.h"
 
-#include "engine/motion/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/level/LevelManager.h"
@@ -30,7 +29,7 @@ void SelectorSystem::Show() {
     Active = true;
     GetObject().SetActive(true);
     const int index = SaveBoxLoader::Load().displayLevelIndex;
-    LevelText->text = std::to_string(index + 1);
+    LevelText->text = std::to_string(LevelNumberOf(index));
     HardContent->SetActive(LevelManager::GetLevelNameByIndex(index).find("_Hard") != std::string::npos);
 }
 
@@ -54,7 +53,9 @@ void StandartSelectorSystem::Show() {
     const std::vector<Ref<Transform>> icons = IconsParent->GetTransform().Children();
     const int current = CurrentIcon->GetTransform().SiblingIndex();
 
-    for (int child = current - 1, number = index + 2; child >= 0; --child, ++number) {
+    // Each icon above shows the number after the one below it, which stops at the top of the range.
+    for (int child = current - 1, number = NextLevelIndex(LevelNumberOf(index)); child >= 0;
+         --child, number = NextLevelIndex(number)) {
         ShowIcon(*icons[child]->GetComponent<IconStandartLevel>(), number, StandartLevelIconModeId::Close);
     }
     for (int child = current + 1, number = index; child < std::ssize(icons); ++child, --number) {
@@ -70,13 +71,10 @@ void StandartSelectorSystem::Show() {
             icon.Hide();
         }
     }
-    ShowIcon(*CurrentIcon, index + 1, StandartLevelIconModeId::Current);
+    ShowIcon(*CurrentIcon, LevelNumberOf(index), StandartLevelIconModeId::Current);
     IconsParent->SetAnchoredPosition(index == 0 ? kFirstLevelPathOffset : Vec2(0));
 
-    Transform& view = ScrollRect->GetTransform();
-    Tween::KillAll(view);
-    view.SetLocalScale(StartScaleEffect);
-    Tween::Scale(view, 1.0f, DelayEffect).With(EaseScaleEffect).InRealTime();
+    PopInPage(ScrollRect->GetTransform(), StartScaleEffect, DelayEffect, EaseScaleEffect);
 }
 
 void StandartSelectorSystem::Hide() {

@@ -1,5 +1,6 @@
 #include "game/meta/tabs/SwitchSystem.h"
 
+#include "engine/motion/Tween.h"
 #include "moxwork/utils/Jot.h"
 
 namespace gobble::game {
@@ -11,6 +12,12 @@ std::string NameOrNothing(const Ref<Interface>& part) {
 }
 
 }  // namespace
+
+void PopInPage(Transform& view, float startScale, float seconds, Ease ease) {
+    Tween::KillAll(view);
+    view.SetLocalScale(startScale);
+    Tween::Scale(view, 1.0f, seconds).With(ease).InRealTime();
+}
 
 void SwitchComposit::Initialize() {
     for (const Ref<Transform>& child : GetTransform().Children()) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/motion/Ease.h"
 #include "game/meta/tabs/SwitchButton.h"
 
 namespace gobble::game {
@@ -16,6 +17,9 @@ public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
 };
+
+/// Grows a page's view from `startScale` to its full size, in real time, from wherever a former pop left it.
+void PopInPage(Transform& view, float startScale, float seconds, Ease ease);
 
 /// One tab: pairs the button and the page among its direct children.
 class SwitchComposit final : public Component {

@@ -1,10 +1,10 @@
 #include "game/meta/wardrobe/ShopSystems.h"
 
-#include "engine/motion/Tween.h"
 #include "engine/ui/ScrollView.h"
 #include "game/meta/coins/AddCoinsPopupController.h"
 #include "game/meta/coins/CashBarCanvas.h"
 #include "game/meta/coins/FlyingCoinsControllerCanvas.h"
+#include "game/meta/tabs/IconRows.h"
 #include "game/meta/wardrobe/IconPurchaseInk.h"
 #include "game/meta/wardrobe/ShopPurchaserPreset.h"
 #include "game/screens/LockTouchController.h"
@@ -51,27 +51,12 @@ void ShopSystem::OnSwitched(const std::string& name) {
 void BasePurchaseSystem::Initialize() {
     _preset = GameManager::Get<GameData>()->ShopWardrobePreset.get();
     const std::vector<PurchaserItem>& items = _preset->ListPurchaser;
-    const int count = std::ssize(items);
-    for (int first = 0; first < count;) {
-        const Ref<SceneObject> row = IconLinePrefab->Clone(IconLinePrefab->GetTransform().Parent());
-        row->SetActive(true);
-        const std::vector<Ref<IconPurchaseInk>> icons =
-            row->GetComponentsInChildren<IconPurchaseInk>(Search::IncludeInactive);
-        for (int j = 0; j < std::ssize(icons); ++j) {
-            if (first + j >= count) {
-                icons[j]->GetObject().Destroy();
-                continue;
-            }
-            const PurchaserItem& item = items[first + j];
-            icons[j]->SetData(item.purchaseId, item.name, item.price, item.image);
-            icons[j]->GetObject().name = EnumName(item.purchaseId);  // for finding it in tests and logs
-            _icons.push_back(icons[j]);
-        }
-        first += std::max<int>(1, std::ssize(icons));
-        _rows.push_back(row);
-    }
+    FillIconRows(*IconLinePrefab, std::ssize(items), _rows, _icons, [&items](IconPurchaseInk& icon, int index) {
+        const PurchaserItem& item = items[index];
+        icon.SetData(item.purchaseId, item.name, item.price, item.image);
+        icon.GetObject().name = EnumName(item.purchaseId);  // for finding it in tests and logs
+    });
     IconPurchaseInk::EventSelected.Subscribe(this, &BasePurchaseSystem::OnIconSelected);
-    IconLinePrefab->Destroy();
 }
 
 void BasePurchaseSystem::OnDestroy() {
@@ -87,10 +72,7 @@ void BasePurchaseSystem::Show() {
         icon->SetSelected(record.HasSelected);
     }
     if (!std::exchange(_hasShowed, true)) ScrollRect->SetVerticalPosition(1);
-    Transform& view = ScrollRect->GetTransform();
-    Tween::KillAll(view);
-    view.SetLocalScale(kPopScale);
-    Tween::Scale(view, 1.0f, kPopSeconds).With(Ease::OutElastic).InRealTime();
+    PopInPage(ScrollRect->GetTransform(), kPopScale, kPopSeconds, Ease::OutElastic);
 }
 
 void BasePurchaseSystem::Hide() {
