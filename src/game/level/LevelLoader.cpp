@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/NumberText.h"
 #include "moxwork/utils/Jot.h"
 
 namespace gobble::game {
@@ -15,8 +14,10 @@ void Trace(const std::string& message) {
     mox::Jot::Verbose(message, "[LevelLoader]");
 }
 
-std::string MillisecondsSince(double start) {
-    return NumberText::UpTo((Time::Now(Clock::Real) - start) * 1000, 1);
+// Whole milliseconds, as a stopwatch counts them.
+long long MillisecondsSince(double start) {
+    constexpr double kMillisecondsPerSecond = 1000;
+    return static_cast<long long>((Time::Now(Clock::Real) - start) * kMillisecondsPerSecond);
 }
 
 }  // namespace
