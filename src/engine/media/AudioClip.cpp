@@ -8,7 +8,7 @@ namespace gobble {
 Asset<AudioClip> AudioClip::Load(const AssetFile& file) {
     try {
         detail::VorbisReader reader(file.path);
-        const auto clip = std::make_shared<AudioClip>();
+        auto clip = std::make_shared<AudioClip>();
         clip->seconds = reader.Seconds();
         if (AudioOutput::IsOpen()) clip->buffer = std::make_shared<detail::SoundBuffer>(reader.Decode());
         return clip;

@@ -23,7 +23,7 @@ std::shared_ptr<const detail::SoundBuffer> DecodeSound(const AssetFile& file, do
 Asset<VideoClip> VideoClip::Load(const AssetFile& file) {
     const std::string bytes = file.Read();
     try {
-        const auto clip = std::make_shared<VideoClip>();
+        auto clip = std::make_shared<VideoClip>();
         clip->frames = std::make_shared<detail::TheoraStream>(bytes);
         clip->sound.seconds = clip->frames->FrameCount() / clip->frames->FrameRate();
         if (AudioOutput::IsOpen() && bytes.find(kVorbisSignature) != std::string::npos) {

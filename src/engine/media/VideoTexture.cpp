@@ -5,7 +5,7 @@
 namespace gobble {
 
 VideoTexture::VideoTexture(std::shared_ptr<const detail::TheoraStream> stream)
-    : Texture(stream->Width(), stream->Height()), _stream(stream), _reader(stream) {}
+    : Texture(stream->Width(), stream->Height()), _stream(stream), _reader(std::move(stream)) {}
 
 void VideoTexture::Seek(double seconds) {
     _frame = std::min(static_cast<int>(seconds * _stream->FrameRate()), _stream->FrameCount() - 1);

@@ -40,7 +40,7 @@ std::shared_ptr<Shape> Shape::Hull(const std::vector<Vec3>& points) {
 }
 
 std::shared_ptr<Shape> Shape::Surface(std::vector<Vec3> vertices, std::vector<int> triangles) {
-    const auto shape = std::make_shared<Shape>(nullptr);
+    auto shape = std::make_shared<Shape>(nullptr);
     shape->_vertices = std::move(vertices);
     shape->_triangles = std::move(triangles);
     shape->_mesh = std::make_unique<btTriangleIndexVertexArray>(

@@ -52,6 +52,7 @@ CallValue CallValue::Object(const CallFields& fields) {
 
 CallValue CallValue::List(const std::vector<CallValue>& items) {
     std::vector<std::string_view> texts;
+    texts.reserve(items.size());
     for (const CallValue& item : items) texts.push_back(item.Json());
     CallValue list;
     list._json = fmt::format("[{}]", fmt::join(texts, ","));

@@ -1,5 +1,6 @@
 #include "engine/scene/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>

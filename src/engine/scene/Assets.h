@@ -51,7 +51,7 @@ public:
                 return Load<T>(name, &T::Load);
             } catch (const DataError& error) {
                 Log::Error("{}", error.what());
-                const Asset<T> standIn = T::StandIn();
+                Asset<T> standIn = T::StandIn();
                 Keep(typeid(T), name, standIn);
                 return standIn;
             }
@@ -64,7 +64,7 @@ public:
     static Asset<T> Load(std::string_view name, Asset<T> (*load)(const AssetFile&)) {
         if (const auto cached = Cached(typeid(T), name)) return std::static_pointer_cast<T>(cached);
         const Loading loading(name);
-        const Asset<T> asset = load(Locate(name));
+        Asset<T> asset = load(Locate(name));
         Keep(typeid(T), name, asset);
         return asset;
     }

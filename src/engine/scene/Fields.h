@@ -156,7 +156,7 @@ Asset<T> LoadAsset(std::string_view name) {
         return Assets::Load<T>(name);
     } else {
         return Assets::Load<T>(name, [](const AssetFile& file) {
-            const auto record = std::make_shared<T>();
+            auto record = std::make_shared<T>();
             ReadField(Assets::ReadData(file.name), *record, {});
             return record;
         });

@@ -1,5 +1,6 @@
 #include "engine/scene/TemplateExpansion.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <ranges>

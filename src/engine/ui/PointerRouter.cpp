@@ -76,10 +76,10 @@ void PointerRouter::RouteMouse() {
 
 PointerRouter::Press PointerRouter::Begin(const PointerEvent& event) {
     const Ref<SceneObject> hit = HitTest::ObjectAt(event.position);
-    const Press press{.start = event.position,
-                      .held = Receiver<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(hit),
-                      .clickable = Receiver<IPointerClickHandler>(hit),
-                      .scrollable = Receiver<IScrollHandler>(hit)};
+    Press press{.start = event.position,
+                .held = Receiver<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(hit),
+                .clickable = Receiver<IPointerClickHandler>(hit),
+                .scrollable = Receiver<IScrollHandler>(hit)};
     Send(press.held, &IPointerDownHandler::OnPointerDown, event);
     return press;
 }

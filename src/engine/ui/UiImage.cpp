@@ -33,6 +33,7 @@ void PaintSweep(Painter& painter, Sprite* sprite, const Rect& rect, float turns,
     const std::vector<Vec2> fan = Sweep(turns);
     if (sprite) return painter.DrawSpriteFan(*sprite, rect, fan, color);
     std::vector<Vec3> points;
+    points.reserve(fan.size());
     for (const Vec2& point : fan) points.emplace_back(rect.Min() + rect.Size() * point, 0);
     painter.DrawFan(points, color);
 }

@@ -52,6 +52,7 @@ std::string MoxPlayerPrefs::ToText(const std::vector<std::string>& aValue) {
 
 std::string MoxPlayerPrefs::ToText(const std::vector<float>& aValue) {
     std::vector<std::string> texts;
+    texts.reserve(aValue.size());
     for (float element : aValue) texts.push_back(NumberText::General(element));
     return fmt::to_string(fmt::join(texts, " "));
 }

@@ -40,6 +40,7 @@ std::vector<MediatedNetworkInfo> LocalApplovinMax::AvailableMediatedNetworks() c
     const std::vector<std::string> names =
         TextListSetting("networks").value_or(std::vector<std::string>{"LocalBidder", "LocalVideo", "LocalDisplay"});
     std::vector<MediatedNetworkInfo> networks;
+    networks.reserve(names.size());
     for (const std::string& name : names) {
         networks.push_back({.name = name, .initializationStatus = NetworkInitializationStatus::InitializedSuccess});
     }

@@ -232,14 +232,14 @@ void AdsServiceInitializer::InitAdsService() {
     InitMaxSdk(paced, loader, config);
 }
 
-void AdsServiceInitializer::InitMaxSdk(std::shared_ptr<IAdsService> service, std::shared_ptr<IAdsLoader> loader,
-                                       std::shared_ptr<ApplovinMaxConfig> config) {
+void AdsServiceInitializer::InitMaxSdk(std::shared_ptr<IAdsService> service, const std::shared_ptr<IAdsLoader>& loader,
+                                       const std::shared_ptr<ApplovinMaxConfig>& config) {
     SystemLoadTracking::ApplovinMaxInitStartTime = TimeUtils::GetSecondsSinceProcessStarted();
     sdk::IApplovinMax& max = sdk::Get<sdk::IApplovinMax>();
     max.SetHasUserConsent(_hasUserConsent);
     ApplovinMaxCallbackListener::Init(_services);
     if (max.IsInitialized()) {
-        InitMaxSdkAdUnits(std::move(service), std::move(loader), std::move(config));
+        InitMaxSdkAdUnits(std::move(service), loader, config);
         return;
     }
     max.Initialize(
@@ -250,8 +250,8 @@ void AdsServiceInitializer::InitMaxSdk(std::shared_ptr<IAdsService> service, std
 
 void AdsServiceInitializer::OnMaxSdkInitialized(const sdk::MaxSdkConfiguration& configuration,
                                                 std::shared_ptr<IAdsService> service,
-                                                std::shared_ptr<IAdsLoader> loader,
-                                                std::shared_ptr<ApplovinMaxConfig> config) {
+                                                const std::shared_ptr<IAdsLoader>& loader,
+                                                const std::shared_ptr<ApplovinMaxConfig>& config) {
     if (!configuration.isSuccessfullyInitialized) {
         _services.Logger->LogError(kOrigin, "MaxSdk initialization failure");
         return;
@@ -262,17 +262,19 @@ void AdsServiceInitializer::OnMaxSdkInitialized(const sdk::MaxSdkConfiguration& 
     Track(ApplovinMaxInitEvent(max.Version(), networks));
     if (networks.size() < kFewestNetworks) {
         std::vector<std::string> names;
+        names.reserve(networks.size());
         for (const sdk::MediatedNetworkInfo& network : networks) names.push_back(network.name);
         const std::string message = fmt::format("MaxSDK no networks available. SDK version {}. Networks: {} {}",
                                                 max.Version(), networks.size(), fmt::join(names, ","));
         _services.Logger->LogError(kOrigin, "MaxSdk no networks available", std::make_exception_ptr(Error(message)));
     }
     max.SetUserId(Preferences::GetString(SystemLoadTracking::UserIdKey));
-    InitMaxSdkAdUnits(std::move(service), std::move(loader), std::move(config));
+    InitMaxSdkAdUnits(std::move(service), loader, config);
 }
 
-void AdsServiceInitializer::InitMaxSdkAdUnits(std::shared_ptr<IAdsService> service, std::shared_ptr<IAdsLoader> loader,
-                                              std::shared_ptr<ApplovinMaxConfig> config) {
+void AdsServiceInitializer::InitMaxSdkAdUnits(std::shared_ptr<IAdsService> service,
+                                              const std::shared_ptr<IAdsLoader>& loader,
+                                              const std::shared_ptr<ApplovinMaxConfig>& config) {
     if (config->BannerEnabled()) {
         loader->InitializeBanner();
         loader->CreateBanner();
@@ -301,7 +303,7 @@ void AdsServiceInitializer::InitMaxSdkAdUnits(std::shared_ptr<IAdsService> servi
     } else {
         _services.Logger->LogWarning(kOrigin, "AD Rewarded slot disabled");
     }
-    _adsService->ReplaceService(service);
+    _adsService->ReplaceService(std::move(service));
     if (_adLoadWatchdog) _adLoadWatchdog->StartUpdateTask();
     sdk::IApplovinMax& max = sdk::Get<sdk::IApplovinMax>();
     if (Lumarel::debugDevice && config->ShowMediationDebugger()) max.ShowMediationDebugger();

@@ -45,12 +45,13 @@ private:
     Routine DefaultConsentDialog(std::string reason);
     void SetConsentStatus(bool granted);
     void InitAdsService();
-    void InitMaxSdk(std::shared_ptr<IAdsService> service, std::shared_ptr<IAdsLoader> loader,
-                    std::shared_ptr<ApplovinMaxConfig> config);
+    void InitMaxSdk(std::shared_ptr<IAdsService> service, const std::shared_ptr<IAdsLoader>& loader,
+                    const std::shared_ptr<ApplovinMaxConfig>& config);
     void OnMaxSdkInitialized(const sdk::MaxSdkConfiguration& configuration, std::shared_ptr<IAdsService> service,
-                             std::shared_ptr<IAdsLoader> loader, std::shared_ptr<ApplovinMaxConfig> config);
-    void InitMaxSdkAdUnits(std::shared_ptr<IAdsService> service, std::shared_ptr<IAdsLoader> loader,
-                           std::shared_ptr<ApplovinMaxConfig> config);
+                             const std::shared_ptr<IAdsLoader>& loader,
+                             const std::shared_ptr<ApplovinMaxConfig>& config);
+    void InitMaxSdkAdUnits(std::shared_ptr<IAdsService> service, const std::shared_ptr<IAdsLoader>& loader,
+                           const std::shared_ptr<ApplovinMaxConfig>& config);
     Routine RefreshBannerRoutine(std::shared_ptr<IAdsLoader> loader, int refreshRate);
     /// Stops the banner routine and the watchdog of this run.
     void End();

@@ -148,7 +148,7 @@ bool ApplovinMaxAdsService::IsShowable(AdType type, bool isEnabled, bool (Applov
 
 void ApplovinMaxAdsService::Run(std::shared_ptr<AdsProxy> proxy) {
     AdsProxy* shown = proxy.get();
-    _running.push_back(proxy);
+    _running.push_back(std::move(proxy));
     shown->AdComplete.Subscribe([this, shown] {
         shown->Dispose();
         // Dropped after the callbacks of this show have returned: the proxy is still on the stack.

@@ -29,7 +29,7 @@ void Listen(Event<Args...>& source, Handler handler) {
 
 }  // namespace
 
-void ApplovinMaxCallbackListener::Init(VeloraBaseServices services) {
+void ApplovinMaxCallbackListener::Init(const VeloraBaseServices& services) {
     for (const auto& unsubscribe : Unsubscribers()) unsubscribe();
     Unsubscribers().clear();
 

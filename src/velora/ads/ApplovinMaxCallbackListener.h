@@ -11,7 +11,7 @@ namespace gobble::velora {
 class ApplovinMaxCallbackListener {
 public:
     /// Subscribes for the rest of the process. A later call first ends the earlier subscriptions.
-    static void Init(VeloraBaseServices services);
+    static void Init(const VeloraBaseServices& services);
 
 private:
     static inline std::vector<AdType> _fistLoadedAds;

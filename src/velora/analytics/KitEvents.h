@@ -69,6 +69,7 @@ public:
     class EventHandler;
 
     VeloraExceptionEvent(std::exception_ptr cause, std::string message)
+        // NOLINTNEXTLINE(bugprone-throw-keyword-missing): the cause is kept for the report, not thrown
         : _cause(std::move(cause)), _message(std::move(message)) {}
 
     /// The one handler of these records, made at the first call.

@@ -71,10 +71,10 @@ public:
     static void HardOutcome(int amount, int total, const std::string& place);
 
     // These two take effect once the state is `Initialized`.
-    static void SendAttribution(std::string attributionSource, std::string attributionCampaign,
-                                std::string attributionCreative, std::string attributionTrackerToken,
-                                std::string attributionExternalDeviceId, std::string attributionAdgroup);
-    static void SendConversionData(ConversionData conversionDataDictionary, std::string conversionData);
+    static void SendAttribution(const std::string& attributionSource, const std::string& attributionCampaign,
+                                const std::string& attributionCreative, const std::string& attributionTrackerToken,
+                                const std::string& attributionExternalDeviceId, const std::string& attributionAdgroup);
+    static void SendConversionData(ConversionData conversionDataDictionary, const std::string& conversionData);
     static void SetUserSource(const std::string& userSource);
 
     static void NoAds();

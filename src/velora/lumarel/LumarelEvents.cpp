@@ -101,9 +101,9 @@ void Lumarel::HardOutcome(int amount, int total, const std::string& place) {
     SendAmount("hard_outcome", amount, total, place);
 }
 
-void Lumarel::SendAttribution(std::string attributionSource, std::string attributionCampaign,
-                              std::string attributionCreative, std::string attributionTrackerToken,
-                              std::string attributionExternalDeviceId, std::string attributionAdgroup) {
+void Lumarel::SendAttribution(const std::string& attributionSource, const std::string& attributionCampaign,
+                              const std::string& attributionCreative, const std::string& attributionTrackerToken,
+                              const std::string& attributionExternalDeviceId, const std::string& attributionAdgroup) {
     instance->StartRoutine(WhenInitialized([=] {
         LumarelSavedSettings& saved = lumarelSavedSettings;
         saved.source = source = attributionSource;
@@ -116,7 +116,7 @@ void Lumarel::SendAttribution(std::string attributionSource, std::string attribu
     }));
 }
 
-void Lumarel::SendConversionData(ConversionData conversionDataDictionary, std::string conversionData) {
+void Lumarel::SendConversionData(ConversionData conversionDataDictionary, const std::string& conversionData) {
     instance->StartRoutine(WhenInitialized([data = std::move(conversionDataDictionary), conversionData] {
         SendEvent("conversion_data", conversionData);
 

@@ -22,7 +22,7 @@ void LumarelLocalizationText::UpdateText() {
 }
 
 std::string LumarelLocalizationText::TransformedText() const {
-    const std::string text = LumarelLocalization::GetLocalizedText(key);
+    std::string text = LumarelLocalization::GetLocalizedText(key);
     if (textTransformation == TextTransformation::ToLower) return Strings::ToLower(text);
     if (textTransformation == TextTransformation::ToUpper) return Strings::ToUpper(text);
     return text;
