@@ -68,6 +68,39 @@ bool DestructibleTrunk::ExecuteClip(const IClip& clip, ClipType clipType) {
     return hasChanged;
 }
 
+std::vector<Rect> DestructibleTrunk::WholeAreas(float margin) const {
+    const Transform& transform = GetTransform();
+    // The piece is laid out upright and unscaled; any other pose would need more than rectangles.
+    if (_blocks.empty() || transform.LocalToWorld() != glm::translate(Mat4(1.0f), transform.Position())) return {};
+    std::vector<bool> isWhole;
+    isWhole.reserve(_blocks.size());
+    for (const DestructibleBlock& block : _blocks) isWhole.push_back(block.IsWhole());
+
+    const int reach = static_cast<int>(std::ceil(margin / blockSize));
+    const auto isWholeAround = [&](int i, int j) {
+        if (i < reach || j < reach || i + reach >= resolutionX || j + reach >= resolutionY) return false;
+        for (int y = j - reach; y <= j + reach; ++y) {
+            for (int x = i - reach; x <= i + reach; ++x) {
+                if (!isWhole[IndexOf({x, y})]) return false;
+            }
+        }
+        return true;
+    };
+
+    std::vector<Rect> areas;
+    const Vec2 origin = transform.Position();
+    for (int j = 0; j < resolutionY; ++j) {
+        for (int i = 0; i < resolutionX; ++i) {
+            if (!isWholeAround(i, j)) continue;
+            const int first = i;
+            while (i + 1 < resolutionX && isWholeAround(i + 1, j)) ++i;
+            areas.push_back(
+                Rect::FromCorners(origin + Vec2(first, j) * blockSize, origin + Vec2(i + 1, j + 1) * blockSize));
+        }
+    }
+    return areas;
+}
+
 const Mesh& DestructibleTrunk::GetMesh() {
     if (!_edgeMesh) throw InvalidOperationError("The sand has not been initialised");
     UpdateEdgeMesh();

@@ -52,6 +52,7 @@ public:
     bool ExecuteClip(const IClip& clip, ClipType clipType) override;
     const Mesh& GetMesh() override;
     Ref<MeshCollider> GetMeshCollider() const override { return _meshCollider; }
+    std::vector<Rect> WholeAreas(float margin) const override;
 
     IVec2 Resolution() const { return {resolutionX, resolutionY}; }
     Vec2 Size() const { return {width, height}; }

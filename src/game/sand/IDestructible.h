@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/sand/IClip.h"
 
@@ -20,6 +23,8 @@ public:
     /// The side walls of all its blocks.
     virtual const Mesh& GetMesh() = 0;
     virtual Ref<MeshCollider> GetMeshCollider() const = 0;
+    /// The world rectangles, in the plane of the face, that whole sand fills to at least `margin` from any cut or edge.
+    virtual std::vector<Rect> WholeAreas(float margin) const = 0;
 };
 
 }  // namespace gobble::game

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/sand/IDestructible.h"
 #include "game/shell/Controllers.h"
+
+namespace gobble {
+class Mesh;
+}  // namespace gobble
 
 namespace gobble::game {
 
@@ -30,11 +35,18 @@ public:
     bool Clip(const IClip& clipper, ClipType type);
 
 private:
+    void OnLateFrame() override;
+
     template <class Marker>
     void CutHolesOf();
+    /// Leaves out of the backdrop what whole sand hides.
+    void ShapeBackdrop();
 
     std::vector<Ref<IDestructible>> _sandList;
     Ref<Background> _background;
+    std::shared_ptr<Mesh> _backdropMesh;
+    std::vector<Rect> _hiddenBackdrop;
+    bool _isBackdropStale = false;
     Ref<EraserController> _eraserController;
     Ref<GameplayController> _gameplayController;
     Ref<ScreenshotsController> _screenshotsController;

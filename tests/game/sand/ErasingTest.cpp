@@ -1,5 +1,6 @@
 #include "engine/motion/ParticleEffect.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/sand/GameplayController.h"
 #include "game/sand/GameplayEraser2.h"
 #include "game/sand/SandTest.h"
@@ -86,6 +87,36 @@ TEST_F(ErasingTest, AHoleShowsTheBackdropAndEveryShaderCompiles) {
     EXPECT_THAT(redAt({-4.8f, 2}), testing::AllOf(testing::Gt(60), testing::Lt(140)));
     EXPECT_GT(redAt({5, 2}), 190);
     EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
+TEST_F(ErasingTest, TheBackdropLeavesOutOnlyWhatWholeSandHides) {
+    LoadSand(kPiece + std::string("Backdrop: {template: templates/sand/Backdrop.yaml}"));
+    // Near the corners of the view the backdrop is seen most slantwise, beyond the outer edges of these holes, which
+    // end where blocks of the sand end.
+    Eraser().CreateRectangleHole({-7, 7}, 2, 2, 0);
+    Eraser().CreateRectangleHole({7, -7}, 2, 2, 0);
+    Flick({0, 3}, {2, -2});
+    RunSeconds(1);
+    MeshFilter& backdrop = Get<MeshFilter>("Backdrop");
+    const std::vector<Vec3>& corners = backdrop.GetMesh()->Vertices();
+    float area = 0;  // in fractions of the whole quad
+    for (size_t i = 0; i < corners.size(); i += 4)
+        area += (corners[i + 1].x - corners[i].x) * (corners[i + 2].y - corners[i].y);
+    const Vec3 size = Object("Backdrop").GetTransform().LocalScale();
+    const float hidden = (1 - area) * size.x * size.y;
+    EXPECT_GT(hidden, 200) << "most of the 400 units of sand are whole";
+
+    const Image shaped = Graphics::Capture();
+    backdrop.SetMesh(nullptr);
+    const Image whole = Graphics::Capture();
+    ASSERT_EQ(shaped.pixels.size(), whole.pixels.size());
+    int worst = 0;
+    for (size_t i = 0; i < shaped.pixels.size(); ++i) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+            worst = std::max(worst, std::abs(shaped.pixels[i].*channel - whole.pixels[i].*channel));
+        }
+    }
+    EXPECT_LE(worst, 1);  // where triangles meet, the interpolation may round the other way
 }
 
 TEST_F(ErasingTest, SmallMovesAddUpUntilTheyExceedTheSpacing) {
