@@ -34,6 +34,8 @@ public:
     Event<> OnLevelReplay;      // after a failure only
 
     game::LevelState LevelState() const { return _state; }
+    /// Played, and not yet left for another level or a reload of this one.
+    bool IsInPlay() const { return !_isAbandoned && _state == LevelState::Play; }
 
     void Initialize() override;
 
@@ -60,7 +62,6 @@ private:
     void HandleLevelReady();
     void HandleCharacterDied() { FailLevel(); }
 
-    bool IsInPlay() const { return !_isAbandoned && _state == LevelState::Play; }
     bool IsUndecided() const { return IsInPlay() || (!_isAbandoned && _state == LevelState::Over); }
     Routine ReplayLevel();
 

@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
+#include "game/level/FairPathsLevelController.h"
 #include "game/level/LevelChange.h"
+#include "game/level/LevelControlManager.h"
 #include "game/meta/RewardedAds.h"
 #include "game/meta/challenge/HardLevelData.h"
 #include "game/meta/timer/MetaLevelController.h"
@@ -88,6 +90,20 @@ TEST_F(TimerTest, AChallengeRunsNoCountdownAndTheMainOneGoesOnAfterIt) {
     RunSeconds(1.5);
     EXPECT_LT(Timer().SecondsLeft(), secondsLeft);
     EXPECT_GT(Timer().SecondsLeft(), 0);
+}
+
+TEST_F(TimerTest, TheTimeUpOfAReloadedLevelHoldsTheNewLevelAndNotTheOneLeft) {
+    StartEmptyLevel();
+    RunSeconds(Timer().SecondsLeft() - 1.2);
+    ASSERT_FALSE(IsVisible("TimeUp/View"));
+    // As the hint does when it starts the guided solution; the fade out and the loading outlast the time left.
+    LevelControlManager::Get<FairPathsLevelController>()->ReloadCurrentScene();
+    WaitForLevel();
+    EXPECT_FALSE(IsVisible("TimeUp/View"));
+    RunSeconds(2);
+    EXPECT_TRUE(IsVisible("TimeUp/View"));
+    EXPECT_EQ(State(), LevelState::Pause);
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(TimerTest, EachMetaLevelTakesItsEntryAndBeyondTheListThreeMinutes) {

@@ -60,7 +60,8 @@ float TimerController::TotalTimeFor(int levelIndex) {
 }
 
 void TimerController::OnFrame() {
-    if (!_isPlaying) return;
+    // A level on its way out counts no time: a time-up raised behind the fade would hold the next level.
+    if (!_isPlaying || !_levelFlow->IsInPlay()) return;
     const DateTime now = DateTime::Now();
     const auto passed = static_cast<float>((now - _lastTick).TotalSeconds());
     if (passed < 0) _lastTick = now;  // the clock was set back: count on from here
