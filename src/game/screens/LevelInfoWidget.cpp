@@ -7,9 +7,13 @@
 namespace gobble::game {
 
 void LevelInfoWidget::Show(int levelNum) {
+    Show(fmt::format("Level {}", levelNum));
+}
+
+void LevelInfoWidget::Show(const std::string& caption) {
     if (std::exchange(_isActive, true)) return;
     GetObject().SetActive(true);
-    UpdateInfo(levelNum);
+    _levelNumText->text = caption;
     PlayAnim(ShowAnimId);
 }
 

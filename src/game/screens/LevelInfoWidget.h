@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/screens/AnimWidget.h"
@@ -18,6 +19,8 @@ public:
 
     /// Does nothing while it is shown.
     void Show(int levelNum);
+    /// As `Show`, for a level that is named rather than numbered.
+    void Show(const std::string& caption);
     void UpdateInfo(int levelNum);
     /// The animation takes it out of sight; its object stays active.
     void Hide();

@@ -2,6 +2,7 @@
 
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelData.h"
+#include "game/meta/challenge/HardLevelData.h"
 #include "game/meta/timer/MetaLevelInfoWidget.h"
 #include "game/sand/GameplayController.h"
 #include "game/screens/InGameController.h"
@@ -12,6 +13,15 @@
 #include "game/shell/UIManager.h"
 
 namespace gobble::game {
+namespace {
+
+/// A challenge is named by its set and its place in it, not by the main level it interrupts.
+std::string ChallengeCaption(const ChallengeLevelData& level) {
+    const std::string_view set = level.ChallengeId == ChallengeId::EpicLevel ? "Epic" : "Hard";
+    return fmt::format("{} {}", set, level.index + 1);
+}
+
+}  // namespace
 
 void LobbyController::Activate() {
     _inGame = UIManager::Get<InGameController>();
@@ -36,6 +46,8 @@ void LobbyController::Hide() {
 void LobbyController::ShowHideLevelInfo(bool isShow, bool isInGame) {
     if (GameConfig().TimerEnabled) {
         if (!isShow && !isInGame) _metaLevelInfoWidget->Hide();
+    } else if (isShow && ChallengeDataLoaderWrapper::IsChallengeInPlay()) {
+        _levelInfoWidget->Show(ChallengeCaption(*ChallengeDataLoaderWrapper::LevelLaunched));
     } else if (isShow) {
         _levelInfoWidget->Show(SaveBoxLoader::Load().displayLevelIndex + 1);
     } else {

@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/characters/CharacterContent.h"
 #include "game/characters/SoftCharacters.h"
@@ -142,12 +143,18 @@ TEST_F(MetaMenusTest, AChallengePaysItsRewardOnceAndLeavesTheMainProgressAlone) 
     StartEngine();
     SaveBoxLoader::Update([](SaveBox& save) { save.displayLevelIndex = 3; });
     StartEmptyLevel();
+    const auto caption = [] {
+        WaitUntilVisible("Lobby/View/LevelCaption");
+        return Player::FindVisible("Lobby/View/LevelCaption/Ribbon/Title")->GetComponent<Text>()->text;
+    };
     for (const int expectedCoins : {300, 300}) {
         ChallengeDataLoaderWrapper::LevelLaunched = ChallengeLevelData{.name = "Hard_1", .reward = 100};
         LevelChange::ToScene("Hard_1");
         WaitForLevel();
+        EXPECT_EQ(caption(), "Hard 1");  // not the main level it interrupts
         Flow().CompleteLevel();
         WaitForLevel();
+        EXPECT_EQ(caption(), "Level 4");
         EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, LevelManager::GetLevelNameByIndex(3));
         EXPECT_FALSE(ChallengeDataLoaderWrapper::LevelLaunched);
         const SaveBox save = SaveBoxLoader::Load();
