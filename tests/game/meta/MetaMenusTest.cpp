@@ -1,6 +1,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,6 +23,7 @@
 #include "game/meta/wardrobe/PurchaserData.h"
 #include "game/meta/wardrobe/ShopPurchaserPreset.h"
 #include "game/shell/GameData.h"
+#include "game/shell/SoundControllers.h"
 
 namespace gobble::game {
 namespace {
@@ -109,6 +111,20 @@ TEST_F(MetaMenusTest, PlayWithoutHeartsOffersThemAndNeitherFadesNorLoads) {
     EXPECT_TRUE(IsVisible("AddHeart/View"));
     EXPECT_TRUE(UIManager::Get<MenuPopupController>()->Active);
     EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, scene);
+}
+
+TEST_F(MetaMenusTest, TheTabsClickLikeEveryOtherButton) {
+    StartEngine();
+    StartEmptyLevel();
+    OpenMenu();
+    const Ref<AudioSource> click = GameManager::Get<SoundController>()->GetSound("ButtonTap");
+    for (const std::string_view tab : {"Shop/Button", "Ink/Button", "Wardrobe/Button", "Challenge/Button",
+                                       "EpicLevel/Button", "HardLevel/Button", "Selector/Button"}) {
+        click->Stop();
+        Tap(tab);
+        EXPECT_TRUE(click->IsPlaying()) << tab;
+        Player::Wait(1);
+    }
 }
 
 TEST_F(MetaMenusTest, AHatIsPaidForAndOwnedInOneSaveAndWornAfterARelaunch) {
