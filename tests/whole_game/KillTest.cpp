@@ -27,9 +27,9 @@ namespace fs = std::filesystem;
 using Entries = std::map<std::string, PreferenceValue, std::less<>>;
 
 // No interstitials, rate or promotion popups between the levels, so that the scripts below see the win screen each
-// time.
+// time. Two hundred rounds win well over a thousand levels, so the interstitials begin beyond any level reached.
 constexpr const char* kConfig = R"({"version": "kill-test", "game_config": {"Levels": ["L_1a", "L_2a", "L_3a"],
-    "AdsFirstLevelNumber": 999, "RateLevelNumber": 0, "ShowCrossPromo": 0, "ShowShop": 1, "FirstLevelNumber": 0}})";
+    "AdsFirstLevelNumber": 1000000, "RateLevelNumber": 0, "ShowCrossPromo": 0, "ShowShop": 1, "FirstLevelNumber": 0}})";
 
 constexpr const char* kWinLevel =
     "until-level\nsolve\nuntil NextButton\npref displayLevelIndex\npref coins\ntap NextButton\n";
@@ -147,7 +147,8 @@ TEST(KillTest, AGameKilledAtRandomMomentsOfPlayStartsWithAllThatItHadSaved) {
         const fs::path play = folder.Path() / "play.txt";
         const fs::path played = folder.Path() / "played.txt";
         const size_t choice = random() % plays.size();
-        const bool canLeave = saved.empty() || IntOf(saved, "hearts") > 0;
+        // Leaving spends a heart, and the menu's play wants one left.
+        const bool canLeave = saved.empty() || IntOf(saved, "hearts") > 1;
         std::ofstream(play) << plays[choice == plays.size() - 1 && !canLeave ? 0 : choice];
         const pid_t player = StartOn(data, config, play, played, random());
         ASSERT_GT(player, 0);

@@ -40,9 +40,16 @@ private:
 
 template <typename T>
 T Get(std::string_view key, T fallback) {
-    const LockedStore store;
-    const T* value = std::get_if<T>(store->Find(key));
-    return value ? *value : fallback;
+    bool isOtherKind = false;
+    {
+        const LockedStore store;
+        const PreferenceValue* entry = store->Find(key);
+        if (const T* value = std::get_if<T>(entry)) return *value;
+        isOtherKind = entry != nullptr;
+    }
+    // Logged with the lock released, as the store's own problems are.
+    if (isOtherKind) Log::Warning("The stored entry {} is of another kind and is passed over", key);
+    return fallback;
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ constexpr int LevelNumberOf(int displayLevelIndex) {
     return OneMore(displayLevelIndex);
 }
 
+/// A moment that the record keeps as text, named for the log. An unreadable one counts as the earliest.
+DateTime StoredMoment(std::string_view name, const std::string& text);
+
 /// Reads and writes the save record whole. Nothing is cached, so a record kept across a wait goes stale.
 class SaveBoxLoader {
 public:

@@ -57,6 +57,7 @@ TEST_F(PreferencesTest, EntriesKeepTheirKindAndReachTheDiskOnlyOnSave) {
     Preferences::SetInt("coins", -7);
     EXPECT_EQ(Preferences::GetInt("whole", 9), 9);
     EXPECT_EQ(Preferences::GetString("absent", "fallback"), "fallback");
+    EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(HasSubstr("whole"))) << "only the entry of another kind is told";
     EXPECT_FALSE(Saved("coins"));
 
     ASSERT_TRUE(Preferences::Save());

@@ -132,6 +132,9 @@ TEST_F(LivesTest, StoredStatesThatWouldStrandThePlayerStillRefill) {
             if (each.livesAfterAWhile == 0) {
                 EXPECT_NEAR(Lives().GetRestoreTimeLeft(), 15 * 60, 6);
             }
+            if (each.isRestoring) {
+                EXPECT_THAT(TakeLog(LogType::Warning), testing::Contains(testing::HasSubstr("\"not a date\"")));
+            }
         });
     }
 }

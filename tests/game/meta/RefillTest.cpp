@@ -124,6 +124,20 @@ TEST_F(RefillTest, HeartsAndEnergyComeBackWhileTheGameIsClosed) {
     EXPECT_FALSE(IsVisible("Energy/View/Panel/Content/EnergyBar/Timer"));
 }
 
+TEST_F(RefillTest, AnUnreadableMomentOfTheLastRefillFillsTheHeartsAndIsLogged) {
+    StartEngine();
+    SaveBoxLoader::Update([](SaveBox& save) {
+        save.sessionsCount = 1;
+        save.hearts = 2;
+        save.lastHeartLaunchDate = "yesterday";
+    });
+    StartEmptyLevel();
+    Tap("PauseButton");
+    Tap("ResetButton");
+    EXPECT_TRUE(IsVisible("ResetLevel/View/Panel/Content/HeartBar/Max"));
+    EXPECT_THAT(TakeLog(LogType::Warning), testing::Contains(testing::HasSubstr("\"yesterday\" is not a moment")));
+}
+
 TEST_F(RefillTest, TheEnergyGiftCountsUpAndGoesPastTheFreeMaximum) {
     StartEmptyLevel();
     OpenDebugPanel();

@@ -30,8 +30,7 @@ void RefillBar::Show() {
     Countdown()->Stop();
     SaveBox save = SaveBoxLoader::Load();
     _count = save.*_fields.count;
-    // An unreadable moment counts as the earliest one.
-    const DateTime reference = DateTime::Parse(save.*_fields.date).value_or(DateTime::Earliest());
+    const DateTime reference = StoredMoment("moment of the last refill", save.*_fields.date);
     const RefillCatchUp catchUp =
         CatchUpRefill(_count, save.*_fields.pull, (DateTime::Now() - reference).TotalSeconds(), _step, _max);
     save.*_fields.pull = catchUp.pull;

@@ -55,7 +55,7 @@ void LivesController::Configure() {
     const SaveBox save = SaveBoxLoader::Load();
     LivesLeft = save.LivesLeft < 0 ? LivesTotal : std::min(save.LivesLeft, LivesTotal);
     if (save.IsLivesRestoring && LivesLeft < LivesTotal) {
-        const DateTime start = DateTime::Parse(save.LifeRestoreStartTime).value_or(DateTime::Earliest());
+        const DateTime start = StoredMoment("start of the lives' countdown", save.LifeRestoreStartTime);
         StartRestore(start);
         _lastTick = DateTime::Now();
         Tick();
