@@ -45,6 +45,16 @@ bool Material::IsSolid() const {
     return shader && shader->IsSolid();
 }
 
+void Material::PrepareTextures() const {
+    for (int index = 0; index < PassCount(); ++index) {
+        const Shader::Pass* pass = shader->Compiled(index);
+        if (pass == nullptr) return;
+        for (const Shader::Property& property : pass->properties) {
+            if (property.kind == Kind::Texture) TextureNamed(property.name).Prepare();
+        }
+    }
+}
+
 void Material::Draw(const Mesh& mesh, int passIndex, const View& view, const Mat4& localToWorld) const {
     Shader::Pass* pass = shader ? shader->Compiled(passIndex) : nullptr;
     if (pass == nullptr) return;
