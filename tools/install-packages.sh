@@ -15,7 +15,14 @@ done < <(grep -v '^#' packages.txt)
 ((${#missing[@]} > 0)) || exit 0
 
 echo "Installing ${missing[*]}"
-as_root=()
-((EUID == 0)) || as_root=(sudo)
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+# Package names hold no spaces or quotes, so the list may stand in one command line.
+install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
+if ((EUID == 0)); then
+    sh -c "$install"
+elif command -v sudo >/dev/null; then
+    sudo sh -c "$install"
+else
+    # A Debian installed with a password for root has no sudo: su asks for that password instead.
+    echo "There is no sudo here: give the password of root to install them." >&2
+    su root -c "$install"
+fi

@@ -36,6 +36,7 @@ void Play(const std::string& firstScene, IVec2 windowSize) {
 }  // namespace
 }  // namespace gobble
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the guard only building the options or printing can throw
 int main(int argc, char** argv) {
     using namespace gobble;
 

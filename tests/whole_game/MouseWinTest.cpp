@@ -151,7 +151,7 @@ TEST(WholeGameTest, AMouseWinsTheFirstLevelAndTheNextLaunchResumesAtTheSecond) {
 
     // A second launch, with no display, must begin at the second level.
     const std::string check = OutputOf(
-        fmt::format("printf 'pref displayLevelIndex 1\\nuntil-level 2\\n' | {} --data-dir {} script - 2>/dev/null; "
+        fmt::format("printf 'pref displayLevelIndex 1\\nuntil-level 2\\n' | '{}' --data-dir '{}' script - 2>/dev/null; "
                     "echo exit=$?",
                     PLAYTEST_PROGRAM, data));
     EXPECT_NE(check.find("displayLevelIndex=1"), std::string::npos) << check;

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/utsname.h>
@@ -165,6 +166,12 @@ bool Device::OpenLink(std::string_view url) {
     }
     CallRecorder(kLinkJournalName).Record("OpenLink", {{"url", url}});
     return Engine::IsSimulated() || StartOpener(std::string(url));
+}
+
+void Device::ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace gobble

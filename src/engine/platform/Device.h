@@ -56,6 +56,10 @@ public:
     /// Hands a web or store link to the desktop's opener and notes it in `sdk/links.jsonl`; when simulated it is only
     /// noted. Anything but an http, https, market or itms-apps link is refused with a warning.
     static bool OpenLink(std::string_view url);
+
+    /// Gives the pages that freed memory leaves empty back to the system. The C library keeps them for later use, so a
+    /// scene that is gone would otherwise stay resident.
+    static void ReturnFreedMemory();
 };
 
 }  // namespace gobble

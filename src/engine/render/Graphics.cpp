@@ -44,6 +44,12 @@ DrawList Collect() {
     return list;
 }
 
+/// Render textures draw before the picture begins: a change of target in the middle of it makes a software driver
+/// finish what it has of the picture first, and begin it again.
+void PrepareTextures(const std::vector<Renderer*>& renderers) {
+    for (Renderer* renderer : renderers) Guarded([renderer] { renderer->PrepareTextures(); });
+}
+
 void DrawWorld(std::vector<Renderer*> renderers, const View& view) {
     std::ranges::stable_sort(renderers, {}, [&view](const Renderer* renderer) {
         const float distance = glm::dot(renderer->GetTransform().Position() - view.position, view.forward);
@@ -83,6 +89,7 @@ const FrameBuffer* DrawScreen() {
     const Ref<Camera> camera = Camera::Main();
     const View world = camera ? camera->ViewFor(pixels.size) : pixels;
     DrawList list = Collect();
+    if (camera) PrepareTextures(list.renderers);
 
     buffer.Begin(Screen::Width(), Screen::Height(), camera ? camera->backgroundColor : kBlack);
     if (camera) DrawWorld(std::move(list.renderers), world);
@@ -103,9 +110,11 @@ Image Graphics::Capture() {
 
 Image Graphics::Capture(const Camera& camera, int width, int height) {
     if (!CanDraw(width, height)) return {};
+    DrawList list = Collect();
+    PrepareTextures(list.renderers);
     FrameBuffer buffer;
     buffer.Begin(width, height, camera.backgroundColor);
-    DrawWorld(Collect().renderers, camera.ViewFor({width, height}));
+    DrawWorld(std::move(list.renderers), camera.ViewFor({width, height}));
     buffer.Resolve();
     detail::AgeRasters();
     return buffer.Read();

@@ -19,12 +19,12 @@ T ValueOr(const std::map<std::string, T>& values, const std::string& name, T fal
     return found == values.end() ? fallback : found->second;
 }
 
-void SetPlacement(GLuint program, const View& view, const Mat4& localToWorld) {
-    glUniformMatrix4fv(glGetUniformLocation(program, "uLocalToWorld"), 1, GL_FALSE, &localToWorld[0][0]);
-    glUniformMatrix4fv(glGetUniformLocation(program, "uWorldToClip"), 1, GL_FALSE, &view.worldToClip[0][0]);
-    glUniform3fv(glGetUniformLocation(program, "uCameraPosition"), 1, &view.position.x);
-    glUniform2fv(glGetUniformLocation(program, "uTargetSize"), 1, &view.size.x);
-    glUniform1f(glGetUniformLocation(program, "uTime"), static_cast<float>(Time::Now()));
+void SetPlacement(const Shader::Placement& placement, const View& view, const Mat4& localToWorld) {
+    glUniformMatrix4fv(placement.localToWorld, 1, GL_FALSE, &localToWorld[0][0]);
+    glUniformMatrix4fv(placement.worldToClip, 1, GL_FALSE, &view.worldToClip[0][0]);
+    glUniform3fv(placement.cameraPosition, 1, &view.position.x);
+    glUniform2fv(placement.targetSize, 1, &view.size.x);
+    glUniform1f(placement.time, static_cast<float>(Time::Now()));
 }
 
 void SetState(const Shader::Pass& pass, const View& view, const Mat4& localToWorld) {
@@ -45,6 +45,16 @@ bool Material::IsSolid() const {
     return shader && shader->IsSolid();
 }
 
+void Material::PrepareTextures() const {
+    for (int index = 0; index < PassCount(); ++index) {
+        const Shader::Pass* pass = shader->Compiled(index);
+        if (pass == nullptr) return;
+        for (const Shader::Property& property : pass->properties) {
+            if (property.kind == Kind::Texture) TextureNamed(property.name).Prepare();
+        }
+    }
+}
+
 void Material::Draw(const Mesh& mesh, int passIndex, const View& view, const Mat4& localToWorld) const {
     Shader::Pass* pass = shader ? shader->Compiled(passIndex) : nullptr;
     if (pass == nullptr) return;
@@ -54,7 +64,7 @@ void Material::Draw(const Mesh& mesh, int passIndex, const View& view, const Mat
     }
 
     glUseProgram(pass->program.Name());
-    SetPlacement(pass->program.Name(), view, localToWorld);
+    SetPlacement(pass->placement, view, localToWorld);
     int unit = 0;
     for (const auto& [name, kind, location] : pass->properties) {
         if (kind == Kind::Number) {

@@ -31,6 +31,9 @@ public:
     int PassCount() const;
     bool IsSolid() const;
 
+    /// Brings the textures that its passes read up to date, among them render textures with drawing still to do.
+    void PrepareTextures() const;
+
     /// Draws at once into the target in use. For the painter and render textures.
     void Draw(const Mesh& mesh, int pass, const View& view, const Mat4& localToWorld) const;
 

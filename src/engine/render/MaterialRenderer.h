@@ -15,6 +15,9 @@ public:
     Material& OwnMaterial();
 
     bool IsSolid() const override { return _material && _material->IsSolid(); }
+    void PrepareTextures() override {
+        if (_material) _material->PrepareTextures();
+    }
     Color GetColor() const override { return _material ? _material->color : Renderer::GetColor(); }
     void SetColor(const Color& color) override { OwnMaterial().color = color; }
 

@@ -22,6 +22,9 @@ public:
 
     virtual bool IsSolid() const { return false; }
 
+    /// Brings its textures up to date before the picture begins, so that none has to draw in the middle of it.
+    virtual void PrepareTextures() {}
+
     /// The main colour, whatever the kind of renderer. Setting it touches no other object.
     virtual Color GetColor() const { return kWhite; }
     virtual void SetColor(const Color&) {}

@@ -129,7 +129,13 @@ Shader::Pass* Shader::Compiled(int index) {
         _isBroken = true;
         return nullptr;
     }
-    pass.properties = PropertiesOf(pass.program.Name());
+    const GLuint program = pass.program.Name();
+    pass.properties = PropertiesOf(program);
+    pass.placement = {.localToWorld = glGetUniformLocation(program, "uLocalToWorld"),
+                      .worldToClip = glGetUniformLocation(program, "uWorldToClip"),
+                      .cameraPosition = glGetUniformLocation(program, "uCameraPosition"),
+                      .targetSize = glGetUniformLocation(program, "uTargetSize"),
+                      .time = glGetUniformLocation(program, "uTime")};
     return &pass;
 }
 

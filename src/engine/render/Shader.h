@@ -22,12 +22,22 @@ public:
         int location = -1;
     };
 
+    /// Where a pass reads what the engine gives every draw; -1 for what it does not use.
+    struct Placement {
+        int localToWorld = -1;
+        int worldToClip = -1;
+        int cameraPosition = -1;
+        int targetSize = -1;
+        int time = -1;
+    };
+
     struct Pass {
         Blend blend = Blend::Opaque;
         bool isTwoSided = false;
         bool isOnTop = false;
         detail::GlObject program{detail::GlObject::Kind::Program};
         std::vector<Property> properties;
+        Placement placement;  // looked up once, for a lookup by name costs more than the draw's other calls
     };
 
     static Asset<Shader> Load(const AssetFile& file);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneBuilder.h"
@@ -68,6 +69,7 @@ void Remove(const Scene& scene) {
     Empty(scene);
     std::erase_if(TheWorld().loaded, [&](const auto& each) { return each.get() == &scene; });
     Guarded([&] { Scenes::OnUnloaded.Raise(name); });
+    Device::ReturnFreedMemory();
 }
 
 void RemoveAll() {

@@ -1,6 +1,7 @@
 #include "game/sand/BackdropMesh.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace gobble::game {
@@ -47,20 +48,34 @@ Mesh BackdropAround(const Rect& backdrop, std::span<const Rect> hidden) {
     std::vector<Vec2> uvs;
     std::vector<int> triangles;
     const auto toLocal = [&backdrop](float x, float y) { return (Vec2(x, y) - backdrop.Min()) / backdrop.Size(); };
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
+    const auto addQuad = [&](Vec2 lower, Vec2 upper) {
+        const int start = static_cast<int>(vertices.size());
+        // Wound like the whole quad: bottom left, bottom right, top left, top right.
+        for (const Vec2& uv : {toLocal(lower.x, lower.y), toLocal(upper.x, lower.y), toLocal(lower.x, upper.y),
+                               toLocal(upper.x, upper.y)}) {
+            vertices.emplace_back(uv - 0.5f, 0.0f);
+            uvs.push_back(uv);
+        }
+        triangles.insert(triangles.end(), {start, start + 2, start + 1, start + 1, start + 2, start + 3});
+    };
+
+    // Runs of shown cells, each grown upward for as long as the next row has the very same run: fewer triangles cost
+    // less to set up.
+    std::map<std::pair<int, int>, int> open;  // first and last column of a run, and the row it began in
+    for (int row = 0; row <= rows; ++row) {
+        std::map<std::pair<int, int>, int> continued;
+        for (int column = 0; row < rows && column < columns; ++column) {
             if (isHidden[row * columns + column]) continue;
             const int first = column;
             while (column + 1 < columns && !isHidden[row * columns + column + 1]) ++column;
-            const int start = static_cast<int>(vertices.size());
-            // Wound like the whole quad: bottom left, bottom right, top left, top right.
-            for (const Vec2& uv : {toLocal(xs[first], ys[row]), toLocal(xs[column + 1], ys[row]),
-                                   toLocal(xs[first], ys[row + 1]), toLocal(xs[column + 1], ys[row + 1])}) {
-                vertices.emplace_back(uv - 0.5f, 0.0f);
-                uvs.push_back(uv);
-            }
-            triangles.insert(triangles.end(), {start, start + 2, start + 1, start + 1, start + 2, start + 3});
+            const auto found = open.find({first, column});
+            continued[{first, column}] = found == open.end() ? row : found->second;
+            if (found != open.end()) open.erase(found);
         }
+        for (const auto& [run, firstRow] : open) {
+            addQuad({xs[run.first], ys[firstRow]}, {xs[run.second + 1], ys[row]});
+        }
+        open = std::move(continued);
     }
 
     Mesh mesh;

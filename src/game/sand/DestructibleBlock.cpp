@@ -44,6 +44,14 @@ Polygons DestructibleBlock::Clipped(const Polygon& shape, ClipType clipType) con
     return result;
 }
 
+bool DestructibleBlock::IsWhole() const {
+    // As Square() makes it, without making one.
+    if (polygons.size() != 1 || polygons.front().size() != 4) return false;
+    const Polygon& outline = polygons.front();
+    return outline[0] == IntPoint(_lower.X, _upper.Y) && outline[1] == _lower &&
+           outline[2] == IntPoint(_upper.X, _lower.Y) && outline[3] == _upper;
+}
+
 void DestructibleBlock::UpdateSubEdgeMesh(Polygons inPolygons, float depth) {
     polygons = std::move(inPolygons);
     subVertices.clear();

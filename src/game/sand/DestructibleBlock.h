@@ -21,8 +21,8 @@ public:
     const IntPoint& LowerCorner() const { return _lower; }
     const IntPoint& UpperCorner() const { return _upper; }
 
-    /// True while no shape has ever changed the cell, so that its face is whole.
-    bool IsWhole() const { return polygons.size() == 1 && polygons.front() == Square(); }
+    /// True when the cell holds its whole square, as it was made, so that its face is whole.
+    bool IsWhole() const;
 
     /// What the polygons would be with the shape applied. They never leave the cell.
     Polygons Clipped(const Polygon& shape, ClipType clipType) const;

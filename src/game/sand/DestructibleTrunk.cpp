@@ -68,10 +68,18 @@ bool DestructibleTrunk::ExecuteClip(const IClip& clip, ClipType clipType) {
     return hasChanged;
 }
 
-std::vector<Rect> DestructibleTrunk::WholeAreas(float margin) const {
+const std::vector<Rect>& DestructibleTrunk::WholeAreas(float margin) {
     const Transform& transform = GetTransform();
     // The piece is laid out upright and unscaled; any other pose would need more than rectangles.
-    if (_blocks.empty() || transform.LocalToWorld() != glm::translate(Mat4(1.0f), transform.Position())) return {};
+    if (_blocks.empty() || transform.LocalToWorld() != glm::translate(Mat4(1.0f), transform.Position())) {
+        _wholeAreas.clear();
+        _isWholeStale = true;
+        return _wholeAreas;
+    }
+    const Vec2 origin = transform.Position();
+    if (!std::exchange(_isWholeStale, false) && margin == _wholeMargin && origin == _wholeOrigin) return _wholeAreas;
+    _wholeMargin = margin;
+    _wholeOrigin = origin;
     std::vector<bool> isWhole;
     isWhole.reserve(_blocks.size());
     for (const DestructibleBlock& block : _blocks) isWhole.push_back(block.IsWhole());
@@ -87,18 +95,17 @@ std::vector<Rect> DestructibleTrunk::WholeAreas(float margin) const {
         return true;
     };
 
-    std::vector<Rect> areas;
-    const Vec2 origin = transform.Position();
+    _wholeAreas.clear();
     for (int j = 0; j < resolutionY; ++j) {
         for (int i = 0; i < resolutionX; ++i) {
             if (!isWholeAround(i, j)) continue;
             const int first = i;
             while (i + 1 < resolutionX && isWholeAround(i + 1, j)) ++i;
-            areas.push_back(
+            _wholeAreas.push_back(
                 Rect::FromCorners(origin + Vec2(first, j) * blockSize, origin + Vec2(i + 1, j + 1) * blockSize));
         }
     }
-    return areas;
+    return _wholeAreas;
 }
 
 const Mesh& DestructibleTrunk::GetMesh() {
@@ -250,7 +257,9 @@ bool DestructibleTrunk::ClipBlock(IVec2 cell, ClipType clipType) {
     DestructibleBlock& block = _blocks[IndexOf(cell)];
     Polygons result = block.Clipped(_clipVertices, clipType);
     if (result == block.polygons) return false;
+    const bool wasWhole = block.IsWhole();
     block.UpdateSubEdgeMesh(std::move(result), _depth);
+    _isWholeStale |= wasWhole != block.IsWhole();
     MarkChanged(cell);
     return true;
 }

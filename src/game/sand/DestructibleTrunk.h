@@ -52,7 +52,7 @@ public:
     bool ExecuteClip(const IClip& clip, ClipType clipType) override;
     const Mesh& GetMesh() override;
     Ref<MeshCollider> GetMeshCollider() const override { return _meshCollider; }
-    std::vector<Rect> WholeAreas(float margin) const override;
+    const std::vector<Rect>& WholeAreas(float margin) override;
 
     IVec2 Resolution() const { return {resolutionX, resolutionY}; }
     Vec2 Size() const { return {width, height}; }
@@ -104,6 +104,11 @@ private:
     std::shared_ptr<Mesh> _exposedWalls;  // what is drawn of the walls, joined from its chunks
     std::vector<Mesh> _exposedWallChunks;
     std::set<int> _staleExposedChunks;
+
+    std::vector<Rect> _wholeAreas;  // as last asked for
+    float _wholeMargin = -1;
+    Vec2 _wholeOrigin{0.0f};
+    bool _isWholeStale = true;  // a block has stopped or started being whole since
 
     SCENE_FIELDS(DestructibleTrunk, CurrentArt, sandArtData, _sandPhysicMaterial, blockSize, _trimMaterial)
 };

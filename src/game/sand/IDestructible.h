@@ -24,7 +24,7 @@ public:
     virtual const Mesh& GetMesh() = 0;
     virtual Ref<MeshCollider> GetMeshCollider() const = 0;
     /// The world rectangles, in the plane of the face, that whole sand fills to at least `margin` from any cut or edge.
-    virtual std::vector<Rect> WholeAreas(float margin) const = 0;
+    virtual const std::vector<Rect>& WholeAreas(float margin) = 0;
 };
 
 }  // namespace gobble::game

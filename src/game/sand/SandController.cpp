@@ -67,7 +67,7 @@ void SandController::ShapeBackdrop() {
     std::vector<Rect> hidden;
     for (const Ref<IDestructible>& piece : _sandList) {
         if (!piece) continue;
-        const std::vector<Rect> whole = piece->WholeAreas(kMaskSoftEdge);
+        const std::vector<Rect>& whole = piece->WholeAreas(kMaskSoftEdge);
         hidden.insert(hidden.end(), whole.begin(), whole.end());
     }
     if (hidden == std::exchange(_hiddenBackdrop, hidden)) return;

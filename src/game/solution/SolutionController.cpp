@@ -1,5 +1,7 @@
 #include "game/solution/SolutionController.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Error.h"
 #include "engine/core/Reflection.h"
 #include "engine/motion/Rotator.h"

@@ -1,6 +1,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/motion/Animator.h"
 #include "engine/platform/Preferences.h"
@@ -23,6 +24,7 @@
 #include "game/meta/wardrobe/PurchaserData.h"
 #include "game/meta/wardrobe/ShopPurchaserPreset.h"
 #include "game/shell/GameData.h"
+#include "game/shell/SoundControllers.h"
 
 namespace gobble::game {
 namespace {
@@ -112,6 +114,20 @@ TEST_F(MetaMenusTest, PlayWithoutHeartsOffersThemAndNeitherFadesNorLoads) {
     EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, scene);
 }
 
+TEST_F(MetaMenusTest, TheTabsClickLikeEveryOtherButton) {
+    StartEngine();
+    StartEmptyLevel();
+    OpenMenu();
+    const Ref<AudioSource> click = GameManager::Get<SoundController>()->GetSound("ButtonTap");
+    for (const std::string_view tab : {"Shop/Button", "Ink/Button", "Wardrobe/Button", "Challenge/Button",
+                                       "EpicLevel/Button", "HardLevel/Button", "Selector/Button"}) {
+        click->Stop();
+        Tap(tab);
+        EXPECT_TRUE(click->IsPlaying()) << tab;
+        Player::Wait(1);
+    }
+}
+
 TEST_F(MetaMenusTest, AHatIsPaidForAndOwnedInOneSaveAndWornAfterARelaunch) {
     InNewProcess([&] {
         StartEmptyLevel();
@@ -144,14 +160,18 @@ TEST_F(MetaMenusTest, AChallengePaysItsRewardOnceAndLeavesTheMainProgressAlone) 
     StartEngine();
     SaveBoxLoader::Update([](SaveBox& save) { save.displayLevelIndex = 3; });
     StartEmptyLevel();
+    const auto caption = [] {
+        WaitUntilVisible("Lobby/View/LevelCaption");
+        return Player::FindVisible("Lobby/View/LevelCaption/Ribbon/Title")->GetComponent<Text>()->text;
+    };
     for (const int expectedCoins : {300, 300}) {
         ChallengeDataLoaderWrapper::LevelLaunched = ChallengeLevelData{.name = "Hard_1", .reward = 100};
         LevelChange::ToScene("Hard_1");
         WaitForLevel();
-        WaitUntilVisible("LevelCaption/Ribbon/Title");
-        EXPECT_EQ(Player::FindVisible("LevelCaption/Ribbon/Title")->GetComponent<Text>()->text, "Hard 1");
+        EXPECT_EQ(caption(), "Hard 1");  // not the main level it interrupts
         Flow().CompleteLevel();
         WaitForLevel();
+        EXPECT_EQ(caption(), "Level 4");
         EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, LevelManager::GetLevelNameByIndex(3));
         EXPECT_FALSE(ChallengeDataLoaderWrapper::LevelLaunched);
         const SaveBox save = SaveBoxLoader::Load();
