@@ -237,8 +237,8 @@ int PlayMonkey(const SessionOptions& options, int minutes) {
     const SubscriptionId counter = game::LevelStartController::OnLevelReady.Subscribe([&monkey] { ++monkey.levels; });
     const auto dropCounter = [&] { game::LevelStartController::OnLevelReady.Unsubscribe(counter); };
 
-    const auto isReady = [] { return Player::IsLevelInPlay(); };
-    if (!Player::WaitUntil(isReady)) {
+    // The first launch may open on the consent form, which is answered as any other screen on the way to a level.
+    if (!monkey.Settle()) {
         Report("stuck before the first level: " + Describe());
         dropCounter();
         return EXIT_FAILURE;
