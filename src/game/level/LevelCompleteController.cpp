@@ -58,6 +58,7 @@ void LevelCompleteController::CongratsAndShowPopUps() {
 }
 
 void LevelCompleteController::LoadNextLevel() {
+    if (ChallengeLevelFlow::TryContinue()) return;
     LevelControlManager::Get<FairPathsLevelController>()->UnloadCurrentLevelAndLoadNew(_winLevelNumber);
 }
 

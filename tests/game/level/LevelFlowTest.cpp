@@ -149,6 +149,20 @@ TEST_F(LevelFlowTest, AWinIsSavedAtOnceAndItsScreenMovesOnByItself) {
     EXPECT_THAT(TakeEvents(), ElementsAre("ready 1"));
 }
 
+TEST_F(LevelFlowTest, AWinScreenWhoseWaitWasCancelledStaysUntilNext) {
+    gameConfig = R"("AutoNextDelay": 2)";
+    Start();
+    Flow().CompleteLevel();
+    DebriefingController& screen = *UIManager::Get<DebriefingController>();
+    screen.CancelWaitForNextLevel();
+    RunSeconds(3);
+    EXPECT_TRUE(screen.Active);
+    EXPECT_THAT(TakeEvents(), ElementsAre("complete"));
+    screen.OnContinueButtonClick();
+    WaitForLevel();
+    EXPECT_THAT(TakeEvents(), ElementsAre("ready 1"));
+}
+
 TEST_F(LevelFlowTest, TheConfigurationDecidesWhichWinsGetAScreen) {
     const std::pair<const char*, std::vector<int>> cases[] = {
         {R"("ShowCrossPromo": 0)", {1, 2, 3, 4, 5, 6}},

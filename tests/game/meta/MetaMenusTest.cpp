@@ -1,4 +1,5 @@
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "engine/media/AudioSource.h"
@@ -156,29 +157,58 @@ TEST_F(MetaMenusTest, AHatIsPaidForAndOwnedInOneSaveAndWornAfterARelaunch) {
     EXPECT_EQ(face.Hat->sprite, cap->image);
 }
 
-TEST_F(MetaMenusTest, AChallengePaysItsRewardOnceAndLeavesTheMainProgressAlone) {
+TEST_F(MetaMenusTest, AWonChallengeShowsItsRewardOnceLeadsBackToItsGridAndLeavesTheMainProgressAlone) {
     StartEngine();
     SaveBoxLoader::Update([](SaveBox& save) { save.displayLevelIndex = 3; });
     StartEmptyLevel();
     const auto caption = [] {
         WaitUntilVisible("Lobby/View/LevelCaption");
-        return Player::FindVisible("Lobby/View/LevelCaption/Ribbon/Title")->GetComponent<Text>()->text;
+        return Shown("Lobby/View/LevelCaption/Ribbon/Title");
     };
-    for (const int expectedCoins : {300, 300}) {
+    struct Round {
+        std::optional<std::pair<std::string, std::string>> counted;  // the bar's figure at first and at last
+    };
+    for (const Round& round : {Round{std::pair("200", "300")}, Round{}}) {
         ChallengeDataLoaderWrapper::LevelLaunched = ChallengeLevelData{.name = "Hard_1", .reward = 100};
         LevelChange::ToScene("Hard_1");
         WaitForLevel();
         EXPECT_EQ(caption(), "Hard 1");  // not the main level it interrupts
         Flow().CompleteLevel();
-        WaitForLevel();
-        EXPECT_EQ(caption(), "Level 4");
-        EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, LevelManager::GetLevelNameByIndex(3));
-        EXPECT_FALSE(ChallengeDataLoaderWrapper::LevelLaunched);
+        // Stored before anything is shown, so that a quit from the screen loses or repeats nothing.
         const SaveBox save = SaveBoxLoader::Load();
-        EXPECT_EQ(std::pair(save.displayLevelIndex, save.coins), std::pair(3, expectedCoins));
+        EXPECT_EQ(std::pair(save.displayLevelIndex, save.coins), std::pair(3, 300));
         EXPECT_EQ(Stored("hard_lvl_0"), R"({ "LevelIndex": 0, "LevelMode": "Passed" })");
         EXPECT_EQ(Stored("lvl_3").find("Passed"), std::string::npos);
+
+        WaitUntilVisible("Win/View/NextButton");
+        EXPECT_EQ(Shown("Win/View/WinText/Title"), "Hard 1 complete!");
+        EXPECT_EQ(IsVisible("Win/View/CashBar"), round.counted.has_value());
+        if (round.counted) {
+            EXPECT_EQ(Shown("Win/View/CashBar/Count"), round.counted->first);
+            Player::Wait(3);  // the coins fly after the stars, and the bar counts as they land
+            EXPECT_EQ(Shown("Win/View/CashBar/Count"), round.counted->second);
+        }
+        Tap("Win/View/NextButton");
+        WaitUntilVisible("HardLevel1/Passed");
+        EXPECT_EQ(Shown("HardLevel/Page/Grid/Content/Progress/Bar/Text"), "1 / 3");
+        EXPECT_EQ(Shown("Menu/View/Top/CashBar/Count"), "300");
     }
+
+    Tap("Selector/Button");
+    Player::Wait(1);
+    Tap("PlayButton");
+    WaitForLevel();
+    EXPECT_EQ(caption(), "Level 4");
+    EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, LevelManager::GetLevelNameByIndex(3));
+    EXPECT_FALSE(ChallengeDataLoaderWrapper::LevelLaunched);
+    OpenMenu();
+    EXPECT_TRUE(IsVisible("PlayButton"));  // the challenges were chosen for one showing only
+    Tap("PlayButton");
+    WaitForLevel();
+    Flow().CompleteLevel();
+    WaitUntilVisible("Win/View/NextButton");
+    EXPECT_EQ(Shown("Win/View/WinText/Title"), "Level complete!");
+    EXPECT_FALSE(IsVisible("Win/View/CashBar"));
 }
 
 TEST_F(MetaMenusTest, AStoredRecordThatCannotBeReadStartsAfreshUnderItsOwnKey) {

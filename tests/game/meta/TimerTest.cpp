@@ -85,6 +85,12 @@ TEST_F(TimerTest, AChallengeRunsNoCountdownAndTheMainOneGoesOnAfterIt) {
     EXPECT_FALSE(IsVisible("MetaTimer/Text"));
 
     Flow().CompleteLevel();
+    WaitUntilVisible("Win/View/NextButton");
+    Tap("Win/View/NextButton");  // to the challenges, and from there back to the main level
+    WaitUntilVisible("Selector/Button");
+    Tap("Selector/Button");
+    WaitUntilVisible("PlayButton");
+    Tap("PlayButton");
     WaitForLevel();
     EXPECT_TRUE(IsVisible("MetaTimer/Text"));
     RunSeconds(1.5);

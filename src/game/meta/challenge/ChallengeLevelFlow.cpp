@@ -1,22 +1,18 @@
 #include "game/meta/challenge/ChallengeLevelFlow.h"
 
 #include "game/level/LevelChange.h"
-#include "game/level/LevelCompleteController.h"
 #include "game/level/LevelControlManager.h"
 #include "game/meta/challenge/HardLevelData.h"
+#include "game/meta/menu/MenuPopupController.h"
+#include "game/screens/DebriefingController.h"
 #include "game/screens/InGameController.h"
-#include "game/shell/Delay.h"
+#include "game/screens/LobbyController.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundControllers.h"
 #include "game/shell/UIManager.h"
 #include "moxwork/utils/Jot.h"
 
 namespace gobble::game {
-namespace {
-
-constexpr float kWinReactionSeconds = 1.5f;  // the level's own celebration, before the fade
-
-}  // namespace
 
 bool ChallengeLevelFlow::TryComplete() {
     if (!ChallengeDataLoaderWrapper::IsChallengeInPlay()) return false;
@@ -32,7 +28,16 @@ bool ChallengeLevelFlow::TryComplete() {
     GameManager::Get<SoundController>()->Play("LevelUp");
     LevelControlManager::DeactivateAllControllers();
     UIManager::Get<InGameController>()->Hide();
-    Delay::Second(*GameManager::Get<LevelCompleteController>(), kWinReactionSeconds, BackToMainLevel);
+    UIManager::Get<LobbyController>()->Hide();
+    UIManager::Get<DebriefingController>()->SetReward(reward).Show();
+    return true;
+}
+
+bool ChallengeLevelFlow::TryContinue() {
+    if (!ChallengeDataLoaderWrapper::IsChallengeInPlay()) return false;
+    // The won level waits behind the menu, as one that was left does, until the menu loads the next.
+    UIManager::Get<MenuPopupController>()->SetMainTab(MainMenuTabId::Challenge, /*showInactiveTabs=*/true);
+    LevelChange::ToMenu();
     return true;
 }
 

@@ -33,7 +33,8 @@ void MenuPopupController::Show() {
     CashBarCanvas->SetValue(SaveBoxLoader::Load().coins).Show(true);
     HeartBar->Show();
     Active = true;
-    MainSwitchSystem->ActivateCompositByName(EnumName(_tabOnShow));
+    // The choice holds for one showing, and the screens are all hidden between the choice and the showing.
+    MainSwitchSystem->ActivateCompositByName(EnumName(std::exchange(_tabOnShow, MainMenuTabId::Selector)));
     for (const Ref<SceneObject>& button : FakeButtons) button->SetActive(_showInactiveTabs);
     GameManager::Get<LevelFlowController>()->HoldLevel(*this);
     UIManager::Get<LockTouchController>()->Hide();

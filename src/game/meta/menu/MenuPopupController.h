@@ -35,7 +35,7 @@ public:
 
     void Initialize() override;
     void Activate() override;
-    /// Opens on the level path, unless SetMainTab chose otherwise.
+    /// Opens on the level path, unless SetMainTab chose otherwise for this showing.
     void Show() override;
     void Hide() override;
 
