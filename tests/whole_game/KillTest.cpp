@@ -188,6 +188,10 @@ TEST(KillTest, AGameKilledAtRandomMomentsOfPlayStartsWithAllThatItHadSaved) {
             EXPECT_EQ(log.find(fallBack), std::string::npos) << "a file was found torn:\n" << log;
         }
         EXPECT_FALSE(fs::exists(data / "preferences.db.damaged")) << "the save was found damaged";
+        for (const auto& file : fs::recursive_directory_iterator(data)) {
+            EXPECT_EQ(file.path().filename().string().find(".draft-"), std::string::npos)
+                << file.path() << ": a write cut short by a kill was left behind after a clean run";
+        }
         saved = ReadSave(data, folder.Path() / "copy", problems);
     }
     std::vector<std::string> files;

@@ -12,6 +12,8 @@ namespace gobble {
 namespace {
 
 constexpr std::size_t kChunkSize = 16 * 1024;
+// A file being replaced is first written beside it, under its name, this mark and six unique letters.
+constexpr std::string_view kDraftMark = ".draft-";
 
 /// Closes a file descriptor at the end of its scope.
 class Descriptor {
@@ -64,7 +66,7 @@ void Files::Replace(const std::filesystem::path& path, std::string_view bytes) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), folderError);
     if (folderError) Fail(folderError.value(), "write", path);
 
-    std::string draftPath = path.string() + ".XXXXXX";
+    std::string draftPath = path.string() + std::string(kDraftMark) + "XXXXXX";
     const Descriptor draft(mkostemp(draftPath.data(), O_CLOEXEC));
     if (draft.value < 0) Fail(errno, "write", path);
 
@@ -78,6 +80,21 @@ void Files::Replace(const std::filesystem::path& path, std::string_view bytes) {
 
 void Files::Delete(const std::filesystem::path& path) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) Fail(errno, "delete", path);
+}
+
+int Files::SweepDrafts(const std::filesystem::path& folder) {
+    constexpr size_t kUniquePart = 6;  // the letters mkostemp puts in place of the six X
+    int swept = 0;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const size_t mark = name.rfind(kDraftMark);
+        if (mark == std::string::npos || mark == 0 || name.size() != mark + kDraftMark.size() + kUniquePart) continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && unlink(entry->path().c_str()) == 0) ++swept;
+    }
+    return swept;
 }
 
 }  // namespace gobble

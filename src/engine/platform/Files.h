@@ -16,6 +16,9 @@ public:
     static void Replace(const std::filesystem::path& path, std::string_view bytes);
     /// A file that is not there is no failure.
     static void Delete(const std::filesystem::path& path);
+    /// Removes, below `folder`, the drafts that a `Replace` cut short by a kill or a power cut left behind, and returns
+    /// how many. Only for a start-up, before anything writes. Never throws.
+    static int SweepDrafts(const std::filesystem::path& folder);
 };
 
 }  // namespace gobble

@@ -6,6 +6,7 @@
 #include "engine/core/BuildFacts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/RoutineScheduler.h"
@@ -59,6 +60,9 @@ void Engine::Initialize(EngineOptions options) {
     std::filesystem::create_directories(options.dataFolder, failure);
     if (failure) {
         throw Error(fmt::format("Cannot make the data folder {}: {}", options.dataFolder.string(), failure.message()));
+    }
+    if (const int swept = Files::SweepDrafts(options.dataFolder)) {
+        Log::Info("Removed {} unfinished writes that an earlier run left in the data folder", swept);
     }
     launchOptions = std::move(options);
     Random::Seed(launchOptions.seed);
