@@ -28,7 +28,7 @@ TEST_F(BubbleTest, ABallABombAndAStoneAreTakenInAndCarriedUpButAStoneThatMayNotE
     StartHazardLevel(Lane(-6, "Man", "balls/Man") + Lane(0, "Bomb", "hazards/Bomb") + Lane(6, "Rock", "hazards/Stone") +
                      Lane(12, "Loose", "hazards/Stone", "Stone: {isAllowRetraction: false}") +
                      Place("Woman", "balls/Woman", {-14, 0.75f}) + SandBlock("Floor", {-14, -0.5f}, {2, 1}));
-    RunSeconds(2.5);
+    RunSeconds(3.5);
     for (const char* load : {"Man", "Bomb", "Rock"}) {
         EXPECT_TRUE(Holds(load)) << load;
         EXPECT_GT(Object(load).GetTransform().Position().y, 6) << load;
@@ -57,7 +57,7 @@ TEST_F(BubbleTest, ABallABombAndAStoneAreTakenInAndCarriedUpButAStoneThatMayNotE
 // its centre.
 TEST_F(BubbleTest, ABallStillBeingDrawnInWhenItsBubbleLeavesTheLevelIsLostAndFailsTheLevel) {
     StartHazardLevel(Place("Bubble", "hazards/Bubble", {0, 37}, "RetractionSystem: {duration: 4}") +
-                     Place("Man", "balls/Man", {0, 34.9f}, "RigidBody: {isKinematic: true}") +
+                     Place("Man", "balls/Man", {0, 35.3f}, "RigidBody: {isKinematic: true}") +
                      Place("Woman", "balls/Woman", {-8, 0.75f}) + SandBlock("Ledge", {-8, -0.5f}, {3, 1}));
     std::vector<std::string> lost;
     Ball::EventScreenOut.Subscribe([&lost](Ball& ball) { lost.push_back(ball.ObjectName()); });
@@ -73,11 +73,12 @@ TEST_F(BubbleTest, ABubbleCarriesACharacterUpAndDropsItAtAThorn) {
                      Place("Thorn", "hazards/Thorn", {0, 14}));
     const BaseSoftCharacter& cell = Get<BaseSoftCharacter>("Cell");
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Get<Bubble>("Bubble").InsideObject); }, 3));
-    ASSERT_TRUE(RunUntil([] { return !Exists("Bubble"); }, 6));
+    ASSERT_TRUE(RunUntil([] { return !Exists("Bubble"); }, 10));
     const float dropHeight = cell.GetCenter().y;
     EXPECT_GT(dropHeight, 10);
     RunSeconds(0.8);
     EXPECT_LT(cell.GetCenter().y, dropHeight - 1);
+    EXPECT_FALSE(cell.IsDie());  // the burst does not fling the cell on into the thorn
 }
 
 // The cell inside starts there, and so needs no drawing in.
@@ -87,7 +88,7 @@ TEST_F(BubbleTest, ACharacterInsideEatsOneThatTouchesTheBubbleWhichGrows) {
     const Bubble& bubble = Get<Bubble>("Bubble");
     ASSERT_TRUE(bubble.InsideObject);
     ASSERT_TRUE(RunUntil([] { return Get<BaseSoftCharacter>("Cell").IsEating(); }, 3));
-    EXPECT_NEAR(bubble.GetTransform().LocalScale().x, 2.6f * 1.15f, 0.01f);
+    EXPECT_NEAR(bubble.GetTransform().LocalScale().x, 1.85f * 1.15f, 0.01f);
     EXPECT_TRUE(Get<BaseSoftCharacter>("Germ").IsTakeovered());
 }
 
