@@ -14,8 +14,7 @@ uniform vec4 _MainTexTiling;
 const float kSharpness = 48.0;
 
 void main() {
-    vec3 normal = normalize(vNormal);
     vec3 surface = _Color.rgb * vColor.rgb * texture(_MainTex, Tile(vUv, _MainTexTiling)).rgb;
-    oColor = vec4(surface * Diffuse(normal) + _SpecColor.rgb * Highlight(normal, vWorld, kSharpness), 1.0);
+    oColor = vec4(Lit(surface, _SpecColor.rgb, kSharpness), 1.0);
 }
 #endif

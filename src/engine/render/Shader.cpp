@@ -53,6 +53,14 @@ float Highlight(vec3 normal, vec3 world, float sharpness) {
     return pow(max(dot(normal, halfway), 0.0), sharpness);
 }
 
+#ifndef VERTEX
+// A surface of the colour `albedo` under the light, with a highlight of the colour `specular`.
+vec3 Lit(vec3 albedo, vec3 specular, float sharpness) {
+    vec3 normal = normalize(vNormal);
+    return albedo * Diffuse(normal) + specular * Highlight(normal, vWorld, sharpness);
+}
+#endif
+
 #ifdef VERTEX
 void PlaceVertex() {
     mat3 axes = mat3(uLocalToWorld);

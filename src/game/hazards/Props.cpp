@@ -1,5 +1,6 @@
 #include "game/hazards/Props.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMesh.h"
@@ -37,6 +38,19 @@ void Wall::OnStart() {
     _chamferBox = GetComponent<ChamferBoxMesh>();
     _meshRenderer = GetComponent<MeshRenderer>();
     _levelOutDetector = GetComponent<LevelOutDetector>();
+    TileTextures();
+}
+
+void Wall::TileTextures() {
+    if (!_meshRenderer || !_meshRenderer->SharedMaterial()) return;
+    Material& material = _meshRenderer->OwnMaterial();
+    const Vec2 size(GetTransform().WorldScale());
+    for (const auto& [name, texture] : material.textures) material.textureScales[name] = size;
+}
+
+// The blast pushes only a wall with a body of its own, and one that does not ignore the push.
+bool Wall::IsThrown() const {
+    return !_ignorBombForce && GetComponent<RigidBody>();
 }
 
 void Wall::ActionInBombBlastArea(Transform&) {
@@ -49,9 +63,22 @@ void Wall::ActionInBombBlastArea(Transform&) {
         scale.z = kFlattenedDepth;
         GetTransform().SetLocalScale(scale);
     }
-    if (_meshRenderer && _localMaterial) _meshRenderer->SetMaterial(_localMaterial);
+    if (_meshRenderer && _localMaterial) {
+        _meshRenderer->SetMaterial(_localMaterial);
+        TileTextures();
+    }
+    if (IsThrown()) FlyOutOfSight();
     _isDynamic = true;
     ArmIfAny(_levelOutDetector);
+}
+
+// Thrown at the camera, it would otherwise tumble across the whole level before it falls out of it.
+void Wall::FlyOutOfSight() {
+    Tween::Scale(GetTransform(), GetTransform().LocalScale() * _flightGrowth, _fadeSeconds);
+    if (!_meshRenderer) return;
+    Tween::Fade(*_meshRenderer, 0, _fadeSeconds).With(_fadeEase).Then(this, [this] {
+        _meshRenderer->SetEnabled(false);
+    });
 }
 
 void DefaultObjectController::Initialize() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/motion/Ease.h"
 #include "engine/render/Material.h"
 #include "game/hazards/HazardTargets.h"
 #include "game/shell/Controllers.h"
@@ -41,7 +42,8 @@ private:
     SCENE_FIELDS(Stone, _bombForce, _isAllowRetraction)
 };
 
-/// A wall that stands fixed until the first blast flattens it, darkens it and throws it at the camera.
+/// A wall that stands fixed until the first blast flattens it, darkens it and throws it at the camera, fading as it
+/// comes near. Its texture repeats once a unit, so that a long wall shows more bricks, not wider ones.
 class Wall final : public Component, public IHitBomb {
 public:
     bool DeformOnBlast = true;  // flatten by scale when there is no generated box
@@ -55,15 +57,21 @@ public:
 
 private:
     void OnStart() override;
+    void TileTextures();
+    bool IsThrown() const;
+    void FlyOutOfSight();
 
     bool _ignorBombForce = false;
-    Asset<Material> _localMaterial;  // its look once blasted
+    Asset<Material> _localMaterial;  // its look once blasted; a see-through shader lets it fade
+    float _fadeSeconds = 0.6f;       // from the blast until a thrown wall is out of sight
+    Ease _fadeEase = Ease::InQuad;
+    float _flightGrowth = 1.6f;  // its size when out of sight, to its size on the blast: it comes at the camera
     Ref<ChamferBoxMesh> _chamferBox;
     Ref<MeshRenderer> _meshRenderer;
     Ref<LevelOutDetector> _levelOutDetector;
     bool _isDynamic = false;
 
-    SCENE_FIELDS(Wall, DeformOnBlast, _ignorBombForce, _localMaterial)
+    SCENE_FIELDS(Wall, DeformOnBlast, _ignorBombForce, _localMaterial, _fadeSeconds, _fadeEase, _flightGrowth)
 };
 
 /// Marks an object as spikes in the editor's eyes; it does nothing.

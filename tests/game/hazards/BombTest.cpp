@@ -1,4 +1,5 @@
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralMesh.h"
 #include "game/balls/Ball.h"
 #include "game/characters/BaseSoftCharacter.h"
@@ -70,6 +71,37 @@ TEST_F(BombTest, EveryKindOfThingInTheBlastHasItsEffect) {
     for (const char* gone : {"Bee", "Monster", "Bubble", "Core", "Other"}) EXPECT_FALSE(Exists(gone)) << gone;
     EXPECT_TRUE(Get<Wall>("Pillar").IsDynamic());
     EXPECT_LT(Object("Pillar").GetTransform().Position().z, -1);
+}
+
+TEST_F(BombTest, AThrownWallKeepsItsBricksAndGrowsAsItFadesWhileAWallThatIgnoresThePushStaysInSight) {
+    StartHazardLevel(SandBlock("Ground", {0, -5}, {24, 10}) + Place("Core", "hazards/Bomb", {0, 0.7f}) +
+                     Place("Rampart", "hazards/Wall", {0, 2.2f}, "scale: [6, 1]") +
+                     Place("Post", "hazards/Wall", {-2, 1.5f}, "scale: [1, 2], Wall: {ignorBombForce: true}"));
+    const auto look = [](std::string_view wall) -> const Material& {
+        return *Get<MeshRenderer>(wall).SharedMaterial();
+    };
+    EXPECT_EQ(look("Rampart").textureScales.at("_MainTex"), Vec2(6, 1));  // bricks of one size on every wall
+    RunFrames(3);
+
+    Get<Bomb>("Core").Blast();
+    RunFrames(3);
+    ASSERT_TRUE(Get<Wall>("Rampart").IsDynamic());
+    EXPECT_EQ(look("Rampart").textureScales.at("_MainTex"), Vec2(6, 1));
+    EXPECT_LT(look("Rampart").color.r, 0.8f);  // charred
+    EXPECT_TRUE(Get<Wall>("Post").IsDynamic());
+
+    RunSeconds(0.3);
+    const float halfway = look("Rampart").color.a;
+    EXPECT_GT(halfway, 0.1f);
+    EXPECT_LT(halfway, 0.9f);
+    EXPECT_GT(Object("Rampart").GetTransform().LocalScale().x, 6.5f);
+
+    RunSeconds(0.5);
+    EXPECT_FALSE(Get<MeshRenderer>("Rampart").IsEnabled());
+    EXPECT_GT(Object("Rampart").GetTransform().LocalScale().x, 9);
+    EXPECT_TRUE(Get<MeshRenderer>("Post").IsEnabled());
+    EXPECT_FLOAT_EQ(look("Post").color.a, 1);
+    EXPECT_EQ(Object("Post").GetTransform().LocalScale(), Vec3(1, 2, 1));
 }
 
 }  // namespace
