@@ -11,5 +11,8 @@ namespace gobble::playtest {
 /// Returns the exit code.
 int SolveLevels(const SessionOptions& options, std::vector<std::string> scenes);
 int IdleLevels(const SessionOptions& options, std::vector<std::string> scenes);
+/// What their lines say, for the command line's help.
+std::string SolveHelp();
+std::string IdleHelp();
 
 }  // namespace gobble::playtest

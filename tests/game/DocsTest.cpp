@@ -1,0 +1,214 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/core/BuildFacts.h"
+#include "engine/core/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/TemplateExpansion.h"
+#include "game/GameTest.h"
+#include "game/characters/SoftBody.h"
+#include "game/characters/SoftCharacters.h"
+#include "game/characters/SoftPoint.h"
+#include "game/meta/menu/MenuPopupController.h"
+#include "game/sand/GameplayController.h"
+#include "game/solution/TrackItem.h"
+
+// The figures and names that the docs give a maintainer must be the game's: a doc that has drifted sends its reader to
+// the code, or into a level that does not play as it says.
+namespace gobble::game {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceFolder() {
+    return BuildFacts::AssetsFolder().parent_path();
+}
+
+std::string ReadDoc(const std::string& name) {
+    std::ifstream stream(SourceFolder() / "docs" / name);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    if (text.str().empty()) throw Error("cannot read docs/" + name);
+    return text.str();
+}
+
+/// The first capture of `pattern` in a doc, as a number.
+float FigureIn(const std::string& doc, const std::string& pattern) {
+    std::smatch match;
+    const std::string text = ReadDoc(doc);
+    if (!std::regex_search(text, match, std::regex(pattern))) throw Error(fmt::format("{}: no '{}'", doc, pattern));
+    return std::stof(match[1].str());
+}
+
+/// The rows of the tables below the line that begins with `heading`, as their cells, up to the next heading or step.
+/// The row of column titles is left out.
+std::vector<std::vector<std::string>> TableRows(const std::string& doc, const std::string& heading) {
+    std::istringstream lines(ReadDoc(doc));
+    std::vector<std::vector<std::string>> rows;
+    bool isInSection = false;
+    bool isTitleRow = true;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with('#') || line.starts_with("**")) isInSection = line.starts_with(heading);
+        if (!isInSection || !line.starts_with('|')) {
+            isTitleRow = true;
+            continue;
+        }
+        if (std::exchange(isTitleRow, false) || line.starts_with("|---")) continue;
+        std::vector<std::string> cells;
+        std::istringstream row(line.substr(1));
+        for (std::string cell; std::getline(row, cell, '|');) cells.push_back(std::string(Strings::Trim(cell)));
+        rows.push_back(std::move(cells));
+    }
+    if (rows.empty()) throw Error(fmt::format("{}: no table under '{}'", doc, heading));
+    return rows;
+}
+
+std::vector<std::string> CodeSpans(const std::string& text) {
+    std::vector<std::string> spans;
+    const std::regex code("`([^`]+)`");
+    for (std::sregex_iterator it(text.begin(), text.end(), code), end; it != end; ++it) spans.push_back((*it)[1]);
+    return spans;
+}
+
+/// A name of the list, in which `<N>` stands for a number, as a pattern for the end of a path.
+std::regex PathEnd(const std::string& listed) {
+    const std::string escaped = std::regex_replace(listed, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+    return std::regex("(.+/)?" + std::regex_replace(escaped, std::regex("<N>"), "[0-9]+"));
+}
+
+void AddPaths(const ObjectPlan& plan, const std::string& path, std::vector<std::string>& paths) {
+    paths.push_back(path);
+    for (const ObjectPlan& child : plan.children) AddPaths(child, path + '/' + child.name, paths);
+}
+
+/// Every object path of the scenes in a folder, or of the templates below it, each one named by its file.
+std::vector<std::string> PlannedPaths(std::string_view folder, bool isScene) {
+    std::vector<std::string> paths;
+    for (const fs::path file : Assets::List(folder)) {
+        if (file.extension() != ".yaml" || file.stem() == "layers") continue;
+        if (isScene) {
+            for (const ObjectPlan& root : ExpandScene(file).children) AddPaths(root, root.name, paths);
+        } else {
+            AddPaths(ExpandTemplate(file), file.stem(), paths);
+        }
+    }
+    return paths;
+}
+
+bool AnyMatches(const std::vector<std::string>& paths, const std::regex& pattern) {
+    return std::ranges::any_of(paths, [&](const std::string& path) { return std::regex_match(path, pattern); });
+}
+
+class DocsTest : public GameTest {};
+
+TEST_F(DocsTest, EveryObjectThatScenariosUseIsListedAndEveryListedOneIsThere) {
+    std::vector<std::string> listed;
+    for (const auto& row : TableRows("playtest.md", "## Objects"))
+        std::ranges::copy(CodeSpans(row[0]), back_inserter(listed));
+
+    StartEmptyLevel();
+    // Icons named after their items are built when their grid is first shown.
+    UIManager::Get<MenuPopupController>()->Show();
+    Player::Wait(1);
+    for (const std::string_view tab : {"Shop/Button", "Challenge/Button"}) {
+        Tap(tab);
+        Player::Wait(1);
+    }
+    std::vector<std::string> known = PlannedPaths("templates", false);
+    std::ranges::copy(PlannedPaths("scenes", true), back_inserter(known));
+    for (const SceneObject* object : Scenes::AllObjects(Search::IncludeInactive)) known.push_back(object->Path());
+    for (const std::string& name : listed) EXPECT_TRUE(AnyMatches(known, PathEnd(name))) << name << " is nowhere";
+
+    const std::vector<std::string> levelPaths = PlannedPaths("levels", true);
+    const std::regex usage(R"(^(tap|until) +(.+?) *$)");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourceFolder() / "tests" / "scenarios")) {
+        if (entry.path().extension() != ".play") continue;
+        std::ifstream lines(entry.path());
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch match;
+            if (!std::regex_match(line, match, usage)) continue;
+            const std::string used = match[2];
+            const bool isListed = std::ranges::any_of(
+                listed, [&](const std::string& name) { return std::regex_match(used, PathEnd(name)); });
+            const bool isLevelObject = AnyMatches(levelPaths, std::regex("(.+/)?" + used));
+            EXPECT_TRUE(isListed || isLevelObject) << used << " of " << entry.path().filename() << " is not listed";
+        }
+    }
+}
+
+float TemplateScale(const std::string& file) {
+    return std::stof(ExpandTemplate(file).settings.Find("scale")->AsText());
+}
+
+TEST_F(DocsTest, FiguresThatTheCodeDecidesAreThoseOfTheDocs) {
+    StartEmptyLevel();
+    const float strokeWidth = 2 * LevelControlManager::Get<GameplayController>()->EraserHoleRadius();
+    const struct {
+        std::string doc;
+        std::string pattern;
+        float value;
+    } figures[] = {
+        {"scenes.md", R"(a single stroke is ([0-9.]+) wide)", strokeWidth},
+        {"scenes.md", R"(narrower than a\s+bubble \(([0-9.]+)\))", TemplateScale("templates/hazards/Bubble.yaml")},
+        {"components/hazards.md", R"(`scale` is its width \(([0-9.]+) holds a ball\))",
+         TemplateScale("templates/hazards/Bubble.yaml")},
+        {"scenes.md", R"(at least ([0-9.]+) seconds is waited)", TrackItem::kLeastStartDelay},
+        {"playtest.md", R"(The two waits fail after ([0-9.]+) simulated seconds)",
+         static_cast<float>(Player::kPatience)},
+        {"playtest.md", R"(through these points, in world units, at ([0-9.]+) units a second)", Player::kDragSpeed},
+    };
+    for (const auto& figure : figures) {
+        EXPECT_FLOAT_EQ(FigureIn(figure.doc, figure.pattern), figure.value) << figure.doc << ": " << figure.pattern;
+    }
+}
+
+// Each is placed a little above where it should rest, in a hole of its own, and left to settle.
+TEST_F(DocsTest, EachThingRestsAsHighAboveTheFloorAndIsAsWideAsTheLevelGuideSays) {
+    constexpr float kFloor = -1;
+    constexpr float kDrop = 0.15f;
+    std::string level = R"(
+Level: {template: templates/level/Level.yaml}
+Sand: {template: templates/sand/Sand.yaml, position: [0, -2], scale: [18, 34]}
+Buried: {template: templates/characters/Microbe.yaml, position: [6, -14]}
+)";
+    float x = -6;
+    for (const auto& row : TableRows("scenes.md", "**2. The cast.**")) {
+        const std::string& thing = row[0];
+        level += fmt::format(
+            "Hole_{0}: {{template: templates/sand/RectHole.yaml, position: [{1}, {2}], scale: [2.4, 2.4]}}\n"
+            "{0}: {{template: {3}, position: [{1}, {4}]}}\n",
+            thing, x, kFloor + 1.2f, CodeSpans(row[1]).front(), kFloor + std::stof(row[3]) + kDrop);
+        x += 3.5f;
+    }
+    StartLevelFromText(level);
+    Player::Wait(4);
+
+    for (const auto& row : TableRows("scenes.md", "**2. The cast.**")) {
+        const std::string& thing = row[0];
+        float centre = 0;
+        float width = 0;
+        if (const Ref<BaseSoftCharacter> character = Scenes::FindObject(thing)->GetComponent<BaseSoftCharacter>()) {
+            const SoftBody& ring = *character->SoftBody();
+            float left = 1e9f, right = -1e9f;
+            for (const Ref<SoftPoint>& point : *ring.SoftPoints()) {
+                left = std::min(left, point->position().x - point->Collider->Radius());
+                right = std::max(right, point->position().x + point->Collider->Radius());
+            }
+            centre = ring.Position.y;
+            width = right - left;
+        } else {
+            const SceneObject& object = *Scenes::FindObject(thing);
+            centre = object.GetTransform().Position().y;
+            const Ref<SphereCollider> sphere = object.GetComponent<SphereCollider>();
+            width = sphere ? 2 * sphere->Radius() : object.GetComponent<BoxCollider>()->Size().x;
+        }
+        EXPECT_NEAR(width, std::stof(row[2]), 0.02f) << thing;
+        EXPECT_NEAR(centre - kFloor, std::stof(row[3]), 0.02f) << thing;
+    }
+}
+
+}  // namespace
+}  // namespace gobble::game
