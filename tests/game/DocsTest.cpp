@@ -1,14 +1,19 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <ranges>
 #include <regex>
 #include <sstream>
 
 #include "engine/core/BuildFacts.h"
 #include "engine/core/Strings.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/TemplateExpansion.h"
 #include "game/GameTest.h"
+#include "game/characters/CharacterController.h"
 #include "game/characters/SoftBody.h"
 #include "game/characters/SoftCharacters.h"
 #include "game/characters/SoftPoint.h"
@@ -44,19 +49,14 @@ float FigureIn(const std::string& doc, const std::string& pattern) {
 }
 
 /// The rows of the tables below the line that begins with `heading`, as their cells, up to the next heading or step.
-/// The row of column titles is left out.
+/// Each table's row of column titles is the first of its rows.
 std::vector<std::vector<std::string>> TableRows(const std::string& doc, const std::string& heading) {
     std::istringstream lines(ReadDoc(doc));
     std::vector<std::vector<std::string>> rows;
     bool isInSection = false;
-    bool isTitleRow = true;
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with('#') || line.starts_with("**")) isInSection = line.starts_with(heading);
-        if (!isInSection || !line.starts_with('|')) {
-            isTitleRow = true;
-            continue;
-        }
-        if (std::exchange(isTitleRow, false) || line.starts_with("|---")) continue;
+        if (!isInSection || !line.starts_with('|') || line.starts_with("|---")) continue;
         std::vector<std::string> cells;
         std::istringstream row(line.substr(1));
         for (std::string cell; std::getline(row, cell, '|');) cells.push_back(std::string(Strings::Trim(cell)));
@@ -146,6 +146,9 @@ float TemplateScale(const std::string& file) {
 TEST_F(DocsTest, FiguresThatTheCodeDecidesAreThoseOfTheDocs) {
     StartEmptyLevel();
     const float strokeWidth = 2 * LevelControlManager::Get<GameplayController>()->EraserHoleRadius();
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 unit = glm::abs(camera->WorldToScreen(Vec3(1, 1, 0)) - camera->WorldToScreen(Vec3(0)));
+    const Vec2 halfView = Screen::Size() / 2.0f / unit;  // at 540x1170, in the plane of the level
     const struct {
         std::string doc;
         std::string pattern;
@@ -159,10 +162,26 @@ TEST_F(DocsTest, FiguresThatTheCodeDecidesAreThoseOfTheDocs) {
         {"playtest.md", R"(The two waits fail after ([0-9.]+) simulated seconds)",
          static_cast<float>(Player::kPatience)},
         {"playtest.md", R"(through these points, in world units, at ([0-9.]+) units a second)", Player::kDragSpeed},
+        {"scenes.md", R"(at 540×1170 the screen shows y = -17.3 to ([0-9.]+))", halfView.y},
+        {"scenes.md", R"(at 540×1170 the screen shows y = -17.3 to 17.3 and x = -8 to ([0-9.]+))", halfView.x},
+        {"components/level.md", R"(sees x from -8 to ([0-9.]+))", halfView.x},
+        {"components/level.md", R"(and y from -17.3 to ([0-9.]+))", halfView.y},
     };
     for (const auto& figure : figures) {
-        EXPECT_FLOAT_EQ(FigureIn(figure.doc, figure.pattern), figure.value) << figure.doc << ": " << figure.pattern;
+        // The docs round to what a reader needs.
+        EXPECT_NEAR(FigureIn(figure.doc, figure.pattern), figure.value, 0.05f) << figure.doc << ": " << figure.pattern;
     }
+}
+
+/// From the outer edge of the leftmost sphere of the ring to that of the rightmost.
+float WidthOf(const SoftBody& ring) {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const Ref<SoftPoint>& point : *ring.SoftPoints()) {
+        left = std::min(left, point->position().x - point->Collider->Radius());
+        right = std::max(right, point->position().x + point->Collider->Radius());
+    }
+    return right - left;
 }
 
 // Each is placed a little above where it should rest, in a hole of its own, and left to settle.
@@ -175,7 +194,9 @@ Sand: {template: templates/sand/Sand.yaml, position: [0, -2], scale: [18, 34]}
 Buried: {template: templates/characters/Microbe.yaml, position: [6, -14]}
 )";
     float x = -6;
-    for (const auto& row : TableRows("scenes.md", "**2. The cast.**")) {
+    const auto table = TableRows("scenes.md", "**2. The cast.**");
+    const auto rows = table | std::views::drop(1);
+    for (const auto& row : rows) {
         const std::string& thing = row[0];
         level += fmt::format(
             "Hole_{0}: {{template: templates/sand/RectHole.yaml, position: [{1}, {2}], scale: [2.4, 2.4]}}\n"
@@ -186,19 +207,13 @@ Buried: {template: templates/characters/Microbe.yaml, position: [6, -14]}
     StartLevelFromText(level);
     Player::Wait(4);
 
-    for (const auto& row : TableRows("scenes.md", "**2. The cast.**")) {
+    for (const auto& row : rows) {
         const std::string& thing = row[0];
         float centre = 0;
         float width = 0;
         if (const Ref<BaseSoftCharacter> character = Scenes::FindObject(thing)->GetComponent<BaseSoftCharacter>()) {
-            const SoftBody& ring = *character->SoftBody();
-            float left = 1e9f, right = -1e9f;
-            for (const Ref<SoftPoint>& point : *ring.SoftPoints()) {
-                left = std::min(left, point->position().x - point->Collider->Radius());
-                right = std::max(right, point->position().x + point->Collider->Radius());
-            }
-            centre = ring.Position.y;
-            width = right - left;
+            centre = character->SoftBody()->Position.y;
+            width = WidthOf(*character->SoftBody());
         } else {
             const SceneObject& object = *Scenes::FindObject(thing);
             centre = object.GetTransform().Position().y;
@@ -207,6 +222,49 @@ Buried: {template: templates/characters/Microbe.yaml, position: [6, -14]}
         }
         EXPECT_NEAR(width, std::stof(row[2]), 0.02f) << thing;
         EXPECT_NEAR(centre - kFloor, std::stof(row[3]), 0.02f) << thing;
+    }
+}
+
+// A row of grown characters, each in the hole that it cuts, with sand between them.
+TEST_F(DocsTest, TheTableOfCharacterSizesIsWhatTheGameMakes) {
+    const auto rows = TableRows("components/characters.md", "# Soft characters");
+    const auto row = [&](std::string_view title) {
+        return *std::ranges::find_if(rows, [&](const auto& cells) { return cells[0] == title; });
+    };
+    std::string level = R"(
+Level: {template: templates/level/Level.yaml}
+Sand: {template: templates/sand/Sand.yaml, position: [0, -2], scale: [18, 34]}
+Buried: {template: templates/characters/Microbe.yaml, position: [8, -18]}
+)";
+    const std::vector<std::string> sizeRow = row("size");
+    float x = -8;
+    float y = 11;
+    for (size_t column = 1; column < sizeRow.size(); ++column) {
+        const float width = std::stof(row("width at rest")[column]);
+        if (x + width > 8) {
+            x = -8;
+            y -= 9;
+        }
+        level += fmt::format(
+            "Size{0}: {{template: templates/characters/RedCell.yaml, position: [{1}, {2}], "
+            "Riser: {{size: {0}}}}}\n",
+            sizeRow[column], x + width / 2, y);
+        x += width + 1;
+    }
+    StartLevelFromText(level);
+    Player::Wait(3);
+
+    const auto& registry = *LevelControlManager::Get<CharacterController>();
+    for (size_t column = 1; column < sizeRow.size(); ++column) {
+        const int size = std::stoi(sizeRow[column]);
+        const BaseSoftCharacter& character =
+            *Scenes::FindObject("Size" + sizeRow[column])->GetComponent<BaseSoftCharacter>();
+        float mass = 0;
+        for (const Ref<SoftPoint>& point : *character.SoftBody()->SoftPoints()) mass += point->Rigidbody->Mass();
+        EXPECT_NEAR(WidthOf(*character.SoftBody()), std::stof(row("width at rest")[column]), 0.05f) << size;
+        EXPECT_NEAR(2 * registry.GetHoleSize(size), std::stof(row("width of the hole that it cuts")[column]), 0.01f)
+            << size;
+        EXPECT_NEAR(mass, std::stof(row("mass")[column]), 0.01f) << size;
     }
 }
 
