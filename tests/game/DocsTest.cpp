@@ -8,15 +8,18 @@
 #include "engine/core/BuildFacts.h"
 #include "engine/core/Strings.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/TemplateExpansion.h"
+#include "engine/scene/Time.h"
 #include "game/GameTest.h"
 #include "game/characters/CharacterController.h"
 #include "game/characters/SoftBody.h"
 #include "game/characters/SoftCharacters.h"
 #include "game/characters/SoftPoint.h"
+#include "game/level/WinAnimationController.h"
 #include "game/meta/menu/MenuPopupController.h"
 #include "game/sand/GameplayController.h"
 #include "game/solution/TrackItem.h"
@@ -166,6 +169,16 @@ TEST_F(DocsTest, FiguresThatTheCodeDecidesAreThoseOfTheDocs) {
         {"scenes.md", R"(at 540×1170 the screen shows y = -17.3 to 17.3 and x = -8 to ([0-9.]+))", halfView.x},
         {"components/level.md", R"(sees x from -8 to ([0-9.]+))", halfView.x},
         {"components/level.md", R"(and y from -17.3 to ([0-9.]+))", halfView.y},
+        {"architecture.md", R"(Game time moves ([0-9.]+) s at most)", Time::kLongestGameFrame},
+        {"architecture.md", R"(For each ([0-9.]+) s of game time)", Time::kPhysicsStep},
+        {"components/physics.md", R"(Gravity is ([0-9.]+) downward)", Physics::kGravity},
+        {"components/physics.md", R"(a step is ([0-9.]+) s in)", Time::kPhysicsStep},
+        {"components/physics.md", R"(s in ([0-9]+) substeps)", Physics::kSubsteps},
+        {"components/physics.md", R"(no body is faster than ([0-9.]+))", Physics::kMaxSpeed},
+        {"components/level.md", R"(On levels ([0-9]+) to [0-9]+ a slurp)",
+         WinAnimationController::kFirstSurpriseIndex + 1},
+        {"components/level.md", R"(On levels [0-9]+ to ([0-9]+) a slurp)",
+         WinAnimationController::kLastSurpriseIndex + 1},
     };
     for (const auto& figure : figures) {
         // The docs round to what a reader needs.
