@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <optional>
 #include <ranges>
 #include <regex>
 #include <sstream>
@@ -279,6 +281,85 @@ Buried: {template: templates/characters/Microbe.yaml, position: [8, -18]}
             << size;
         EXPECT_NEAR(mass, std::stof(row("mass")[column]), 0.01f) << size;
     }
+}
+
+/// The headers of the classes in `src/`, by name, with the base class that each names first.
+std::map<std::string, std::pair<fs::path, std::string>> ClassHeaders() {
+    std::map<std::string, std::pair<fs::path, std::string>> headers;
+    const std::regex head(R"(\b(?:class|struct) (\w+)(?: final)?\s*(?::\s*public (?:\w+::)*(\w+))?[^;{]*\{)");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourceFolder() / "src")) {
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream stream(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(stream), {}};
+        for (std::sregex_iterator it(text.begin(), text.end(), head), end; it != end; ++it) {
+            headers.try_emplace((*it)[1], entry.path(), (*it)[2]);
+        }
+    }
+    return headers;
+}
+
+// A component page gives a field's default as "`field` (value" or in the cell after the field's; the value is the
+// number that the field's initialiser, in its class or a base class, holds.
+TEST_F(DocsTest, TheDefaultsOfTheComponentPagesAreThoseOfTheirClasses) {
+    const auto headers = ClassHeaders();
+    const auto initialiser = [&](const std::vector<std::string>& classes, const std::string& field) {
+        const std::regex pattern("(?:\\b|_)" + field + R"(\s*(?:=|\{)\s*(-?[0-9.]+)f?\b)");
+        for (const std::string& name : classes) {
+            for (auto header = headers.find(name); header != headers.end();
+                 header = headers.find(header->second.second)) {
+                std::ifstream stream(header->second.first);
+                const std::string text{std::istreambuf_iterator<char>(stream), {}};
+                std::smatch match;
+                if (std::regex_search(text, match, pattern)) return std::optional(std::stof(match[1]));
+            }
+        }
+        return std::optional<float>();
+    };
+    const std::regex inParentheses(R"(`(\w+)` \((-?[0-9.]+))");
+    const std::regex namesOnly(R"((`\w+`(, )?)+)");
+    const std::regex number(R"(-?[0-9.]+)");
+    int checked = 0;
+    for (const fs::directory_entry& page : fs::directory_iterator(SourceFolder() / "docs" / "components")) {
+        const std::string doc = "components/" + page.path().filename().string();
+        std::vector<std::string> classes;  // of the row, or of the row above for a row that goes on with it
+        for (const auto& cells : TableRows(doc, "#")) {
+            // A row names its classes first, or after the object that holds them on a cell of its own.
+            std::vector<std::string> named;
+            for (size_t i = 0; i < std::min<size_t>(2, cells.size()); ++i) {
+                if (i == 1 && !std::regex_match(cells[1], namesOnly)) break;
+                for (const std::string& name : CodeSpans(cells[i])) {
+                    if (headers.contains(name)) named.push_back(name);
+                }
+            }
+            if (!cells[0].empty() || !named.empty()) classes = named;
+            if (classes.empty()) continue;
+            for (size_t i = 0; i < cells.size(); ++i) {
+                std::vector<std::pair<std::string, std::string>> figures;
+                for (std::sregex_iterator it(cells[i].begin(), cells[i].end(), inParentheses), end; it != end; ++it) {
+                    figures.emplace_back((*it)[1], (*it)[2]);
+                }
+                if (i > 0 && i + 1 < cells.size() && std::regex_match(cells[i], namesOnly)) {
+                    const std::vector<std::string> fields = CodeSpans(cells[i]);
+                    std::vector<std::string> values;
+                    std::istringstream list(cells[i + 1]);
+                    for (std::string value; std::getline(list, value, ',');) values.emplace_back(Strings::Trim(value));
+                    const bool areNumbers = std::ranges::all_of(
+                        values, [&](const std::string& value) { return std::regex_match(value, number); });
+                    for (size_t k = 0; areNumbers && values.size() == fields.size() && k < fields.size(); ++k) {
+                        figures.emplace_back(fields[k], values[k]);
+                    }
+                }
+                for (const auto& [field, value] : figures) {
+                    ++checked;
+                    const std::optional<float> inCode = initialiser(classes, field);
+                    EXPECT_TRUE(inCode && *inCode == std::stof(value))
+                        << doc << ": `" << field << "` (" << value << ") of " << classes.front() << " is "
+                        << (inCode ? fmt::format("{}", *inCode) : "set nowhere");
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 40);  // the pages were read
 }
 
 }  // namespace
