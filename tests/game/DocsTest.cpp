@@ -25,6 +25,8 @@
 #include "game/meta/menu/MenuPopupController.h"
 #include "game/sand/GameplayController.h"
 #include "game/solution/TrackItem.h"
+#include "playtest/LevelRuns.h"
+#include "playtest/Solver.h"
 
 // The figures and names that the docs give a maintainer must be the game's: a doc that has drifted sends its reader to
 // the code, or into a level that does not play as it says.
@@ -167,6 +169,12 @@ TEST_F(DocsTest, FiguresThatTheCodeDecidesAreThoseOfTheDocs) {
         {"playtest.md", R"(The two waits fail after ([0-9.]+) simulated seconds)",
          static_cast<float>(Player::kPatience)},
         {"playtest.md", R"(through these points, in world units, at ([0-9.]+) units a second)", Player::kDragSpeed},
+        {"playtest.md", R"(at a speed from ([0-9.]+) to [0-9.]+ units a second)", playtest::kSlowestDraw},
+        {"playtest.md", R"(at a speed from [0-9.]+ to ([0-9.]+) units a second)", playtest::kFastestDraw},
+        {"playtest.md", R"(nothing was decided within ([0-9.]+) seconds of the last stroke)",
+         static_cast<float>(playtest::kOutcomePatience)},
+        {"playtest.md", R"(touches nothing in each level for ([0-9.]+) seconds)",
+         static_cast<float>(playtest::kIdleSeconds)},
         {"scenes.md", R"(at 540×1170 the screen shows y = -17.3 to ([0-9.]+))", halfView.y},
         {"scenes.md", R"(at 540×1170 the screen shows y = -17.3 to 17.3 and x = -8 to ([0-9.]+))", halfView.x},
         {"components/level.md", R"(sees x from -8 to ([0-9.]+))", halfView.x},

@@ -22,9 +22,6 @@
 namespace gobble::playtest {
 namespace {
 
-constexpr double kOutcomePatience = 20;  // seconds after the last stroke
-constexpr double kIdleSeconds = 30;
-
 using LevelRun = std::function<Outcome(const std::string& scene, std::string& line)>;
 
 /// Runs one level in a process of its own; the exit code says whether it held.
