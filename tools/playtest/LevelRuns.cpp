@@ -22,9 +22,6 @@
 namespace gobble::playtest {
 namespace {
 
-constexpr double kOutcomePatience = 20;  // seconds after the last stroke
-constexpr double kIdleSeconds = 30;
-
 using LevelRun = std::function<Outcome(const std::string& scene, std::string& line)>;
 
 /// Runs one level in a process of its own; the exit code says whether it held.
@@ -145,6 +142,26 @@ int IdleLevels(const SessionOptions& options, std::vector<std::string> scenes) {
         line = fmt::format("{} {}", scene, NameOf(outcome));
         return outcome;
     });
+}
+
+std::string SolveHelp() {
+    return fmt::format(
+        "Each SCENE, listed or not, is opened at once in a launch of its own. The finger draws at {:g} to {:g} units a "
+        "second, as the seed decides.\n"
+        "Prints a line a level: SCENE won|lost|stuck SECONDS HASH\n"
+        "  stuck    nothing was decided within {:g} seconds of the last stroke; a level without a solution is drawn "
+        "nothing\n"
+        "  SECONDS  simulated seconds from the level's coming into play to its end\n"
+        "  HASH     CRC-32 of all body positions as the finger lifts and as the level ends; the same seed prints the "
+        "same line",
+        kSlowestDraw, kFastestDraw, kOutcomePatience);
+}
+
+std::string IdleHelp() {
+    return fmt::format(
+        "Each SCENE, listed or not, is opened at once in a launch of its own and left untouched for {:g} seconds.\n"
+        "Prints a line a level: SCENE won|lost|waiting",
+        kIdleSeconds);
 }
 
 }  // namespace gobble::playtest

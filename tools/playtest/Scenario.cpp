@@ -1,6 +1,7 @@
 #include "playtest/Scenario.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "engine/core/NumberText.h"
@@ -100,31 +101,51 @@ void Pref(Words& words) {
     if (words.HasMore() && words.Rest() != text) throw ExpectationFailed("the value is " + text);
 }
 
+/// A kind of line: its first word, what follows it and what it does, as the help tells it.
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view does;
+    void (*play)(Words&);
+};
+
+const auto kCommands = std::to_array<Command>({
+    {"wait", "SECONDS", "lets simulated time pass", [](Words& words) { Player::Wait(words.Number()); }},
+    {"until", "OBJECT", "waits until the object is visible", Until},
+    {"until-level", "[N]", "waits until a level is in play, erasing on; with N, level number N", UntilLevel},
+    {"tap", "OBJECT", "touches the object; fails unless it is visible", Tap},
+    {"drag", "X Y X Y...", "draws a stroke through these points, in world units", Drag},
+    {"solve", "", "draws the level's solution", [](Words&) { DrawSolution(Player::kDragSpeed); }},
+    {"key", "K", "presses a key: a letter, a digit, space, enter, escape, backspace, tab or an arrow", PressKey},
+    {"focus", "on|off", "the window gains or loses the focus", Focus},
+    {"clock", "+-SECONDS", "moves the wall clock", [](Words& words) { Time::ShiftWallClock(words.Number()); }},
+    {"shot", "FILE", "saves a picture of the screen as PNG", Shot},
+    {"pref", "KEY [VALUE]", "prints KEY=value of the preferences; with VALUE, fails unless that is it", Pref},
+});
+
 void PlayLine(const std::string& line) {
-    static const std::map<std::string, void (*)(Words&)> kCommands = {
-        {"wait", [](Words& words) { Player::Wait(words.Number()); }},
-        {"until", Until},
-        {"until-level", UntilLevel},
-        {"tap", Tap},
-        {"drag", Drag},
-        {"solve", [](Words&) { DrawSolution(Player::kDragSpeed); }},
-        {"key", PressKey},
-        {"focus", Focus},
-        {"clock", [](Words& words) { Time::ShiftWallClock(words.Number()); }},
-        {"shot", Shot},
-        {"pref", Pref},
-    };
     Words words(line);
     if (!words.HasMore()) return;
     const std::string name = words.Word();
     if (name.starts_with('#')) return;
-    const auto command = kCommands.find(name);
+    const auto command = std::ranges::find(kCommands, name, &Command::name);
     if (command == kCommands.end()) throw UsageError("there is no such command");
-    command->second(words);
+    command->play(words);
     if (words.HasMore()) throw UsageError("there are too many arguments");
 }
 
 }  // namespace
+
+std::string ScenarioHelp() {
+    std::string help = "Lines, one a line; # begins a comment:\n";
+    for (const Command& command : kCommands) {
+        help += fmt::format("  {:<24}{}\n", fmt::format("{} {}", command.name, command.arguments), command.does);
+    }
+    return help + fmt::format(
+                      "An OBJECT is named by the end of its path, such as Settings/View/Panel/CloseButton. "
+                      "The two waits fail after {:g} simulated seconds.",
+                      Player::kPatience);
+}
 
 void PlayScenario(std::istream& lines, const std::string& name) {
     std::string line;

@@ -53,8 +53,9 @@ bool DestructibleTrunk::ExecuteClip(const IClip& clip, ClipType clipType) {
         return false;
     }
 
-    const IVec2 first = Truncate((bounds.lowerPoint - origin) / blockSize, IVec2(0), Resolution());
-    const IVec2 last = Truncate((bounds.upperPoint - origin) / blockSize, IVec2(-1), Resolution() - 1);
+    const IVec2 resolution(resolutionX, resolutionY);
+    const IVec2 first = Truncate((bounds.lowerPoint - origin) / blockSize, IVec2(0), resolution);
+    const IVec2 last = Truncate((bounds.upperPoint - origin) / blockSize, IVec2(-1), resolution - 1);
     if (first.x > last.x || first.y > last.y || !TakeOutline(clip, origin)) return false;
 
     bool hasChanged = false;
@@ -64,7 +65,7 @@ bool DestructibleTrunk::ExecuteClip(const IClip& clip, ClipType clipType) {
             if (clip.CheckBlockOverlapping(center, blockSize)) hasChanged |= ClipBlock({i, j}, clipType);
         }
     }
-    if (hasChanged) _renderer->DrawBrushInTrunkSpace(clip.GetMesh(), origin, Size(), clipType);
+    if (hasChanged) _renderer->DrawBrushInTrunkSpace(clip.GetMesh(), origin, {width, height}, clipType);
     return hasChanged;
 }
 
@@ -203,7 +204,7 @@ void DestructibleTrunk::LayOutGrid() {
 }
 
 void DestructibleTrunk::CreateBlocks() {
-    const IVec2 chunks = (Resolution() + kChunkSide - 1) / kChunkSide;
+    const IVec2 chunks = (IVec2(resolutionX, resolutionY) + kChunkSide - 1) / kChunkSide;
     _exposedWallChunks.resize(static_cast<size_t>(chunks.x) * chunks.y);
     for (int j = 0; j < resolutionY; ++j) {
         for (int i = 0; i < resolutionX; ++i) {
@@ -214,7 +215,7 @@ void DestructibleTrunk::CreateBlocks() {
 }
 
 void DestructibleTrunk::CreateVisuals(const SandArtData& art) {
-    ShowThroughMask(AddVisual("FaceVisual", FaceMesh(Size()), art.faceMaterial));
+    ShowThroughMask(AddVisual("FaceVisual", FaceMesh({width, height}), art.faceMaterial));
 
     SceneObject& edge = AddVisual("EdgeVisual", _exposedWalls, art.edgeMaterial).GetObject();
     edge.tag = kSand;
@@ -225,7 +226,7 @@ void DestructibleTrunk::CreateVisuals(const SandArtData& art) {
     if (!_trimMaterial || !art.edgeMaterial) return;
     MeshRenderer& trim = AddVisual("TrimVisual", _exposedWalls, _trimMaterial);
     trim.SetColor(art.edgeMaterial->color);
-    trim.OwnMaterial().vectors["_PieceSize"] = Vec4(Size(), _depth, 0);
+    trim.OwnMaterial().vectors["_PieceSize"] = Vec4(width, height, _depth, 0);
     ShowThroughMask(trim);
 }
 
@@ -269,7 +270,7 @@ void DestructibleTrunk::MarkChanged(IVec2 cell) {
     _isEdgeMeshStale = true;
     // Whether a neighbour's wall faces open air depends on this block, and so does the bend where two walls meet.
     const IVec2 first = glm::max(cell - 1, IVec2(0));
-    const IVec2 last = glm::min(cell + 1, Resolution() - 1);
+    const IVec2 last = glm::min(cell + 1, IVec2(resolutionX, resolutionY) - 1);
     for (int j = first.y; j <= last.y; ++j) {
         for (int i = first.x; i <= last.x; ++i) _staleExposedChunks.insert(ChunkOf({i, j}));
     }
@@ -283,7 +284,7 @@ int DestructibleTrunk::ChunkOf(IVec2 cell) const {
 std::pair<IVec2, IVec2> DestructibleTrunk::CellsOf(int chunk) const {
     const int columns = (resolutionX + kChunkSide - 1) / kChunkSide;
     const IVec2 first = IVec2(chunk % columns, chunk / columns) * kChunkSide;
-    return {first, glm::min(first + kChunkSide, Resolution())};
+    return {first, glm::min(first + kChunkSide, IVec2(resolutionX, resolutionY))};
 }
 
 }  // namespace gobble::game

@@ -54,8 +54,6 @@ public:
     Ref<MeshCollider> GetMeshCollider() const override { return _meshCollider; }
     const std::vector<Rect>& WholeAreas(float margin) override;
 
-    IVec2 Resolution() const { return {resolutionX, resolutionY}; }
-    Vec2 Size() const { return {width, height}; }
     const DestructibleBlock& Block(IVec2 cell) const { return _blocks[IndexOf(cell)]; }
 
     /// Merges the walls of all blocks; true when they differ from the last merge. A cut does not pay for this: neither

@@ -43,7 +43,8 @@ IVec2 BorderSide(const Wall& wall, const DestructibleBlock& block) {
 /// Collects the stretches of wall that have no sand before them.
 class WallFinder {
 public:
-    explicit WallFinder(const DestructibleTrunk& piece) : _piece(piece) {}
+    explicit WallFinder(const DestructibleTrunk& piece)
+        : _piece(piece), _lastCell(piece.resolutionX - 1, piece.resolutionY - 1) {}
 
     /// Those of the blocks from `first` up to `end`, row by row.
     std::vector<Wall> Find(IVec2 first, IVec2 end) && {
@@ -59,7 +60,7 @@ private:
     void Add(const Wall& wall, IVec2 cell) {
         const IVec2 side = BorderSide(wall, _piece.Block(cell));
         const IVec2 beyond = cell + side;
-        const bool hasNeighbour = side != IVec2(0) && glm::clamp(beyond, IVec2(0), _piece.Resolution() - 1) == beyond;
+        const bool hasNeighbour = side != IVec2(0) && glm::clamp(beyond, IVec2(0), _lastCell) == beyond;
         if (hasNeighbour) return AddUncovered(wall, cell, side, _piece.Block(beyond));
         if (wall.from != wall.to) _exposed.push_back({wall.from, wall.to, cell});
     }
@@ -92,6 +93,7 @@ private:
     }
 
     const DestructibleTrunk& _piece;
+    IVec2 _lastCell;
     std::vector<Wall> _exposed;
     std::vector<std::pair<Coordinate, Coordinate>> _covers;
 };
@@ -142,7 +144,7 @@ std::vector<EndNormals> SmoothNormals(const std::vector<Wall>& walls) {
 
 Mesh BuildExposedWalls(const DestructibleTrunk& piece, float depth, IVec2 first, IVec2 end) {
     const IVec2 around = glm::max(first - 1, IVec2(0));
-    const IVec2 aroundEnd = glm::min(end + 1, piece.Resolution());
+    const IVec2 aroundEnd = glm::min(end + 1, IVec2(piece.resolutionX, piece.resolutionY));
     std::vector<Wall> walls = WallFinder(piece).Find(around, aroundEnd);
     std::vector<EndNormals> endNormals = SmoothNormals(walls);
     const auto isOwn = [&](const Wall& wall) {

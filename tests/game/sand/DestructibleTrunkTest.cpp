@@ -109,7 +109,7 @@ TEST_F(DestructibleTrunkTest, WallsRebuiltWhereTheyChangedMatchWallsBuiltAfresh)
         if (i % 7 == 0) RunFrames(1);
     }
     RunFrames(1);
-    const Mesh afresh = BuildExposedWalls(Piece(), 0.9f, IVec2(0), Piece().Resolution());
+    const Mesh afresh = BuildExposedWalls(Piece(), 0.9f, IVec2(0), IVec2(Piece().resolutionX, Piece().resolutionY));
     ASSERT_GT(afresh.Vertices().size(), 1000u);
     EXPECT_EQ(corners(*Get<MeshFilter>("EdgeVisual").GetMesh()), corners(afresh));
 }
@@ -168,7 +168,7 @@ Right: {template: templates/sand/Sand.yaml, position: [3, 0], scale: [4, 8]}
 
 TEST_F(DestructibleTrunkTest, TheScaleCountsBlocksAndTheShiftIgnoresTheirSize) {
     LoadSand("Sand: {template: templates/sand/Sand.yaml, scale: [20.7, 10], DestructibleTrunk: {blockSize: 0.5}}");
-    EXPECT_EQ(Piece().Size(), Vec2(10, 5));
+    EXPECT_EQ(Vec2(Piece().width, Piece().height), Vec2(10, 5));
     EXPECT_EQ(Piece().GetTransform().Position(), Vec3(-10, -5, -0.45f));
     EXPECT_EQ(Object("EdgeVisual").tag, "Sand");
 
