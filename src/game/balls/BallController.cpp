@@ -36,6 +36,7 @@ SoundController& Sounds() {
 
 void BallController::Initialize() {
     _ballsList = Scenes::FindAll<Ball>();
+    _hasCouples = !_ballsList.empty();
 
     Ball::EventOnManHitWoman.Subscribe(this, &BallController::OnEventManHitWoman);
     Ball::EventDieFromEnemy.Subscribe(this, [this](Ball& ball) { ShowFail(0, kFailDelayAfterEnemy, ball); });

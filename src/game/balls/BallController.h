@@ -26,6 +26,8 @@ public:
     /// The highest ball that has not met its partner; empty if there is none.
     Ref<Ball> GetTopBall() const;
     bool AllBallsHited() const { return _ballsList.empty(); }
+    /// The level is played with ball couples, whether or not they have met yet.
+    bool HasCouples() const { return _hasCouples; }
     /// From now on a death does not fail the level.
     void SetLockDie() { _lockBallsDie = true; }
 
@@ -46,6 +48,7 @@ private:
 
     std::vector<Ref<Ball>> _ballsList;  // those still in play
     bool _lockBallsDie = false;
+    bool _hasCouples = false;
 
     SCENE_FIELDS(BallController, _manType, _womanType, _manHitWomanPerformer, _soundDie)
 };

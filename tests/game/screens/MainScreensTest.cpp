@@ -7,6 +7,7 @@
 #include "game/screens/CoinContinueScreens.h"
 #include "game/screens/MouseCursorController.h"
 #include "game/screens/SettingsController.h"
+#include "game/screens/ViewUI.h"
 #include "game/shell/SoundControllers.h"
 
 namespace gobble::game {
@@ -99,6 +100,38 @@ TEST_F(MainScreensTest, NothingRunsOrErasesUnderThePausePopupOrTheSettings) {
     EXPECT_EQ(std::pair(Time::Scale(), CanErase()), std::pair(0.0f, false));
     Tap("ContinueButton");
     EXPECT_EQ(std::pair(Time::Scale(), CanErase()), std::pair(1.0f, true));
+}
+
+TEST_F(MainScreensTest, WhatOpensOverThePausePopupHidesItAndTheWinScreenHidesTheLevelsCaption) {
+    StartEmptyLevel();
+    const ViewUI& caption = Get<ViewUI>("UI/Lobby/View");
+    const ViewUI& pause = Get<ViewUI>("UI/Pause/View");
+    Tap("PauseButton");
+    EXPECT_TRUE(caption.IsCovered());
+    for (const auto& [opener, back] : {std::pair("ResetButton", "CancelResetButton"),
+                                       {"ExitButton", "CancelExitButton"},
+                                       {"OptionsButton", "Settings/View/Panel/CloseButton"}}) {
+        Tap(opener);
+        EXPECT_TRUE(pause.IsCovered()) << opener;
+        Tap(back);
+        EXPECT_FALSE(pause.IsCovered()) << back;
+    }
+    Tap("ContinueButton");
+    EXPECT_FALSE(caption.IsCovered());
+
+    Player::Press(Key::W);
+    WaitUntilVisible("NextButton");
+    EXPECT_TRUE(caption.IsCovered());
+    EXPECT_EQ(std::pair(Object("UI/Win/View/Globe").IsActive(), Object("UI/Win/View/Couple").IsActive()),
+              std::pair(true, false));
+}
+
+TEST_F(MainScreensTest, ALevelOfBallsIsCheeredByItsCouple) {
+    StartLevel("L_6");
+    Player::Press(Key::W);
+    WaitUntilVisible("NextButton");
+    EXPECT_EQ(std::pair(Object("UI/Win/View/Globe").IsActive(), Object("UI/Win/View/Couple").IsActive()),
+              std::pair(false, true));
 }
 
 TEST_F(MainScreensTest, TheDebugPanelNeedsTheExactCode) {

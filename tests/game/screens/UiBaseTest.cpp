@@ -9,6 +9,7 @@
 #include "game/screens/TouchController.h"
 #include "game/screens/TransitionController.h"
 #include "game/screens/UIElement.h"
+#include "game/screens/ViewUI.h"
 
 namespace gobble::game {
 namespace {
@@ -81,6 +82,50 @@ TEST_F(UiBaseTest, ACaptionThatWasCutShortDoesNotComeBackUntilItIsShown) {
         RunFrames(1);
         EXPECT_EQ(ScaleOf("Ribbon"), 0);
     }
+}
+
+TEST_F(UiBaseTest, OnlyTheLastPopupOpenedIsDrawnAndTheOnesBeneathComeBackAsItCloses) {
+    // A corner of the screen view, a corner of the overlay, the big popup beside the small one, and the middle.
+    LoadCanvas(
+        R"(Hud: {active: false, RectTransform: {anchor: BottomLeft, pivot: 0, size: 200}, UiImage: {color: "#FFFF00"},
+                        ViewUI: {animsEnabled: false}},
+                  Caption: {active: false, RectTransform: {anchor: TopLeft, pivot: [0, 1], size: 200},
+                            UiImage: {color: "#0000FF"}, ViewUI: {animsEnabled: false, Layer: Overlay}},
+                  Big: {active: false, RectTransform: {size: [800, 1200]}, UiImage: {color: "#00FF00"},
+                        ViewUI: {animsEnabled: false, Layer: Popup}},
+                  Small: {active: false, RectTransform: {size: 200}, UiImage: {color: "#FF0000"},
+                          ViewUI: {animsEnabled: false, Layer: Popup}})");
+    const auto seen = [] {
+        RunFrames(1);
+        const Image picture = Graphics::Capture();
+        std::string colours;
+        for (const auto& [x, y] : {std::pair(50, 50), {50, 910}, {100, 480}, {270, 480}}) {
+            const Pixel pixel = picture.At(x, y);
+            colours += pixel.r > 200 ? (pixel.g > 200 ? 'Y' : 'R') : pixel.g > 200 ? 'G' : pixel.b > 200 ? 'B' : '-';
+        }
+        return colours;
+    };
+    ViewUI& big = Get<ViewUI>("Big");
+    ViewUI& small = Get<ViewUI>("Small");
+
+    Get<ViewUI>("Hud").Show();
+    Get<ViewUI>("Caption").Show();
+    EXPECT_EQ(seen(), "YB--");
+    big.Show();
+    EXPECT_EQ(seen(), "Y-GG");
+    small.Show();
+    EXPECT_EQ(seen(), "Y--R");
+    small.Hide();
+    EXPECT_EQ(seen(), "Y-GG");
+
+    // Closed while covered, it stays closed.
+    small.Show();
+    big.Hide();
+    EXPECT_EQ(seen(), "Y--R");
+    small.Hide();
+    EXPECT_EQ(seen(), "YB--");
+    big.Show();
+    EXPECT_EQ(std::pair(seen(), big.IsCovered()), std::pair(std::string("Y-GG"), false));
 }
 
 TEST_F(UiBaseTest, AStateSwitcherRefusesAnIndexOutOfRange) {
