@@ -25,6 +25,7 @@
 namespace gobble::game {
 
 void FairPathsLevelController::Initialize() {
+    GameManager::Get<LevelFlowController>()->SetOpenToPlayer(false);
     Time::SetScale(GameManager::Get<GameSettings>()->TimeScale);
     CurrentLevelNumber = LevelNumberOf(SaveBoxLoader::Load().displayLevelIndex);
     velora::Velora::Analytics().TrackEvent(velora::LevelStartEvent(LevelContextOf(CurrentLevelNumber)));
@@ -77,6 +78,7 @@ void FairPathsLevelController::OpenLobby() const {
     lobby.Show();
     lobby.ShowHideLevelInfo(/*isShow=*/true, /*isInGame=*/true);
     lobby.StartLevel(LobbyController::kCaptionSeconds);
+    GameManager::Get<LevelFlowController>()->SetOpenToPlayer(true);
 }
 
 void FairPathsLevelController::BeginLeaving() {

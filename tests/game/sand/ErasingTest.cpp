@@ -1,6 +1,7 @@
 #include "engine/motion/ParticleEffect.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/sand/GameplayController.h"
 #include "game/sand/GameplayEraser2.h"
 #include "game/sand/SandTest.h"
@@ -166,6 +167,28 @@ TEST_F(ErasingTest, ATouchThatBeganWhileErasingWasOffNeverCuts) {
         Lift(1, {4, 0});
         EXPECT_TRUE(HasSand({3, 0}));
     }
+}
+
+TEST_F(ErasingTest, ATapThatLandsWhileTheWinScreenMovesOnErasesNothing) {
+    gameConfig = R"("AutoNextDelay": 1)";
+    StartWithSand();
+    Flow().CompleteLevel();
+    ASSERT_TRUE(RunUntil([] { return IsVisible("NextButton"); }));
+    const Vec2 next = RectTransform::ScreenRectOf(Player::FindVisible("NextButton")->GetTransform()).Center();
+    ASSERT_TRUE(RunUntil([] { return !IsVisible("NextButton"); }));
+    // One finger taps where Next stood, again and again, until the next level is in play; another stays down.
+    InputQueue::FingerDown(2, next);
+    for (int frame = 0; frame < 600 && !Player::IsLevelInPlay(); frame += 2) {
+        InputQueue::FingerDown(1, next);
+        RunFrames(1);
+        InputQueue::FingerUp(1, next);
+        RunFrames(1);
+    }
+    ASSERT_TRUE(Player::IsLevelInPlay());
+    const Vec2 tapped = Camera::Main()->ScreenToWorld({next, 30});
+    Move(2, tapped + Vec2(0, 4));
+    EXPECT_TRUE(HasSand(tapped));
+    EXPECT_TRUE(HasSand(tapped + Vec2(0, 2)));
 }
 
 TEST_F(ErasingTest, SolutionModeEndsAtTheNextReleaseAndLeavesErasingOff) {
