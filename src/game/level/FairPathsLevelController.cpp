@@ -6,7 +6,7 @@
 #include "game/level/LevelContexts.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelFlowController.h"
-#include "game/sand/GameplayController.h"
+#include "game/sand/IFingerEraser.h"
 #include "game/screens/DebriefingController.h"
 #include "game/screens/FailController.h"
 #include "game/screens/InGameController.h"
@@ -88,7 +88,7 @@ void FairPathsLevelController::BeginLeaving() {
     UIManager::Get<InGameController>()->Hide();
     UIManager::Get<DebriefingController>()->Lock();
     UIManager::Get<FailController>()->Lock();
-    if (const auto gameplay = LevelControlManager::Get<GameplayController>()) gameplay->Deactivate();
+    if (const auto finger = LevelControlManager::Get<IFingerEraser>()) finger->Deactivate();
 }
 
 }  // namespace gobble::game

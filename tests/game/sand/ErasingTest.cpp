@@ -7,6 +7,7 @@
 #include "game/sand/SandTest.h"
 #include "game/sand/TouchUtility.h"
 #include "game/screens/BaseButton.h"
+#include "game/screens/FailController.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/SoundControllers.h"
 
@@ -77,6 +78,20 @@ TEST_F(ErasingTest, TheSingleTouchEraserDoesTheSameAndLeavesNoEffectsBehind) {
     StartWithSingleTouchEraser(kBall);
     ExpectBallToFollowTunnels();
     EXPECT_EQ(Object("Finger").GetTransform().ChildCount(), 0);
+}
+
+TEST_F(ErasingTest, TheSingleTouchEraserCutsPresetHolesAndAFallenBallFailsTheLevel) {
+    StartWithSingleTouchEraser(R"(
+Nest: {template: templates/sand/CircleHole.yaml, position: [-5, 5], scale: 1.2}
+Bower: {template: templates/sand/RectHole.yaml, position: [5, -7], scale: [2.4, 2]}
+Man: {template: templates/balls/Man.yaml, position: [-5, 4.8]}
+Woman: {template: templates/balls/Woman.yaml, position: [5, -7.2]}
+)");
+    EXPECT_FALSE(HasSand({-5, 5.8f}));
+    EXPECT_FALSE(HasSand({5, -7.8f}));
+    Flick({-5, 5}, {-5, -12});
+    EXPECT_TRUE(RunUntil([] { return UIManager::Get<FailController>()->Active; }));
+    EXPECT_FALSE(LevelControlManager::Get<GameplayEraser2>()->Active);
 }
 
 TEST_F(ErasingTest, AHoleShowsTheBackdropAndEveryShaderCompiles) {
