@@ -8,7 +8,7 @@
 #include "engine/ui/HitTest.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelFlowController.h"
-#include "game/sand/GameplayController.h"
+#include "game/sand/IFingerEraser.h"
 #include "game/screens/FailController.h"
 #include "game/screens/InGameController.h"
 #include "game/screens/TransitionController.h"
@@ -59,13 +59,13 @@ std::optional<Vec2> Player::ScreenPointOf(const SceneObject& object) {
 }
 
 bool Player::IsLevelInPlay() {
-    const Ref<game::GameplayController> gameplay = game::LevelControlManager::Get<game::GameplayController>();
-    return gameplay && gameplay->Active && IsLevelOpen();
+    const Ref<game::IFingerEraser> finger = game::LevelControlManager::Get<game::IFingerEraser>();
+    return finger && finger->IsErasing() && IsLevelOpen();
 }
 
 bool Player::IsLevelOpen() {
     using namespace game;
-    if (!LevelControlManager::Get<GameplayController>() || Engine::IsSuspended()) return false;
+    if (!LevelControlManager::Get<IFingerEraser>() || Engine::IsSuspended()) return false;
     const bool isOpened = UIManager::Get<InGameController>()->Active || GameManager::Get<GameSettings>()->HideUI;
     const bool isCovered = UIManager::Get<TransitionController>()->Active || UIManager::Get<FailController>()->Active;
     return isOpened && !isCovered && GameManager::Get<LevelFlowController>()->LevelState() == LevelState::Play;

@@ -47,6 +47,7 @@ std::optional<std::string> TerminalCode(std::string_view tag) {
 }
 
 void Print(const LogEntry& entry) {
+    if (entry.type == LogType::Debug) return;
     static const bool kIsTerminal = isatty(STDERR_FILENO) != 0;
     std::string text = entry.type == LogType::Log ? "" : EnumName(entry.type) + ": ";
     text += RenderRichText(entry.message, kIsTerminal) + '\n';

@@ -12,8 +12,9 @@
 
 namespace gobble {
 
-enum class LogType { Error, Assert, Warning, Log, Exception };
-ENUM_NAMES(LogType, Error, Assert, Warning, Log, Exception)
+/// Debug lines reach the listeners only: standard error hears nothing of them.
+enum class LogType { Error, Assert, Warning, Log, Exception, Debug };
+ENUM_NAMES(LogType, Error, Assert, Warning, Log, Exception, Debug)
 
 /// One line of the log.
 struct LogEntry {
@@ -27,6 +28,10 @@ class Log {
 public:
     using Listener = std::function<void(const LogEntry&)>;
 
+    template <class... Args>
+    static void Debug(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogType::Debug, fmt::format(format, std::forward<Args>(args)...));
+    }
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
         Write(LogType::Log, fmt::format(format, std::forward<Args>(args)...));

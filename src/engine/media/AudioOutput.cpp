@@ -1,7 +1,13 @@
 #include "engine/media/AudioOutput.h"
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 
+#include <alsa/error.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -48,6 +54,52 @@ constexpr ALCint kCaptureAttributes[] = {
 
 std::shared_ptr<detail::AudioContext> openContext;
 
+// The sound libraries tell of a missing sound card in many lines of their own on standard error. Their words go to
+// the log's debug level instead, so that the player reads only ours.
+
+void OnAlsaMessage(const char* file, int line, const char* function, int error, const char* format, ...) {
+    std::array<char, 1024> text{};
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    const std::string cause = error != 0 ? std::string(": ") + snd_strerror(error) : "";
+    Log::Debug("ALSA {}:{} ({}) {}{}", file, line, function, text.data(), cause);
+}
+
+/// The file in memory that OpenAL writes its messages to, and how much of it the log has had.
+struct OpenAlMessages {
+    int file = -1;
+    off_t forwarded = 0;
+};
+
+/// Before the first call into OpenAL, which reads its environment only then. A log file that the environment
+/// already names is left as it is.
+OpenAlMessages& RouteLibraryMessages() {
+    static OpenAlMessages messages = [] {
+        snd_lib_error_set_handler(&OnAlsaMessage);
+        const OpenAlMessages opened{memfd_create("openal-log", MFD_CLOEXEC)};
+        if (opened.file >= 0) setenv("ALSOFT_LOGFILE", fmt::format("/proc/self/fd/{}", opened.file).c_str(), 0);
+        return opened;
+    }();
+    return messages;
+}
+
+void ForwardOpenAlMessages() {
+    OpenAlMessages& messages = RouteLibraryMessages();
+    std::fflush(nullptr);  // the library buffers its file, and every stream of the process is the only way to it
+    std::string text;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count; (count = pread(messages.file, buffer.data(), buffer.size(), messages.forwarded)) > 0;) {
+        text.append(buffer.data(), count);
+        messages.forwarded += count;
+    }
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = std::min(text.find('\n', start), text.size());
+        if (end > start) Log::Debug("{}", text.substr(start, end - start));
+    }
+}
+
 void Open(ALCdevice* device, const ALCint* attributes) {
     if (!device) return;
     if (ALCcontext* context = alcCreateContext(device, attributes)) {
@@ -60,13 +112,17 @@ void Open(ALCdevice* device, const ALCint* attributes) {
 }  // namespace
 
 void AudioOutput::OpenDevice() {
+    RouteLibraryMessages();
     if (!IsOpen()) Open(alcOpenDevice(nullptr), kDeviceAttributes);
+    ForwardOpenAlMessages();
     if (!IsOpen()) Log::Warning("No sound device was found; the game will be silent");
 }
 
 void AudioOutput::OpenCapture() {
     if (IsOpen()) throw InvalidOperationError("The sound output is already open");
+    RouteLibraryMessages();
     Open(alcLoopbackOpenDeviceSOFT(nullptr), kCaptureAttributes);
+    ForwardOpenAlMessages();
 }
 
 std::vector<float> AudioOutput::Capture(float seconds) {

@@ -6,7 +6,7 @@
 #include "game/level/CameraController.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelFlowController.h"
-#include "game/sand/GameplayController.h"
+#include "game/sand/IFingerEraser.h"
 #include "game/screens/FailController.h"
 #include "game/screens/InGameController.h"
 #include "game/shell/Delay.h"
@@ -114,7 +114,7 @@ void BallController::ShowFail(float delayShowBrokenHeart, float delayShowFail, B
 
     std::erase(_ballsList, &ball);
     UIManager::Get<InGameController>()->Hide();
-    LevelControlManager::Get<GameplayController>()->Deactivate();
+    LevelControlManager::Get<IFingerEraser>()->Deactivate();
     for (const Ref<Ball>& other : _ballsList) {
         if (other && other->IsAlive) other->ShowSadFace();
     }

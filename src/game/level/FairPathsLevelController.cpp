@@ -6,7 +6,7 @@
 #include "game/level/LevelContexts.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelFlowController.h"
-#include "game/sand/GameplayController.h"
+#include "game/sand/IFingerEraser.h"
 #include "game/screens/DebriefingController.h"
 #include "game/screens/FailController.h"
 #include "game/screens/InGameController.h"
@@ -25,6 +25,7 @@
 namespace gobble::game {
 
 void FairPathsLevelController::Initialize() {
+    GameManager::Get<LevelFlowController>()->SetOpenToPlayer(false);
     Time::SetScale(GameManager::Get<GameSettings>()->TimeScale);
     CurrentLevelNumber = LevelNumberOf(SaveBoxLoader::Load().displayLevelIndex);
     velora::Velora::Analytics().TrackEvent(velora::LevelStartEvent(LevelContextOf(CurrentLevelNumber)));
@@ -77,6 +78,7 @@ void FairPathsLevelController::OpenLobby() const {
     lobby.Show();
     lobby.ShowHideLevelInfo(/*isShow=*/true, /*isInGame=*/true);
     lobby.StartLevel(LobbyController::kCaptionSeconds);
+    GameManager::Get<LevelFlowController>()->SetOpenToPlayer(true);
 }
 
 void FairPathsLevelController::BeginLeaving() {
@@ -86,7 +88,7 @@ void FairPathsLevelController::BeginLeaving() {
     UIManager::Get<InGameController>()->Hide();
     UIManager::Get<DebriefingController>()->Lock();
     UIManager::Get<FailController>()->Lock();
-    if (const auto gameplay = LevelControlManager::Get<GameplayController>()) gameplay->Deactivate();
+    if (const auto finger = LevelControlManager::Get<IFingerEraser>()) finger->Deactivate();
 }
 
 }  // namespace gobble::game

@@ -39,14 +39,23 @@ void LevelFlowController::ResumeLevel() {
 
 void LevelFlowController::HoldLevel(const Component& holder) {
     _holders.emplace_back(holder);
-    TouchUtility::Enabled = false;
+    UpdateTouchGate();
     PauseLevel();
 }
 
 void LevelFlowController::ReleaseLevel(const Component& holder) {
     if (std::erase(_holders, &holder) == 0 || !_holders.empty()) return;
-    TouchUtility::Enabled = true;
+    UpdateTouchGate();
     ResumeLevel();
+}
+
+void LevelFlowController::SetOpenToPlayer(bool isOpen) {
+    _isOpenToPlayer = isOpen;
+    UpdateTouchGate();
+}
+
+void LevelFlowController::UpdateTouchGate() const {
+    TouchUtility::Enabled = _isOpenToPlayer && _holders.empty();
 }
 
 void LevelFlowController::LevelIsOver() {

@@ -49,6 +49,9 @@ public:
     void HoldLevel(const Component& holder);
     /// Does nothing for one that does not hold the level.
     void ReleaseLevel(const Component& holder);
+    /// Until the level is opened to the player, as until every holder has let go, fingers stay off the sand: one
+    /// that comes down before erases nothing, even once it moves.
+    void SetOpenToPlayer(bool isOpen);
 
     /// The level is won, but its celebration comes before CompleteLevel.
     void LevelIsOver();
@@ -62,6 +65,7 @@ private:
     void HandleLevelReady();
     void HandleCharacterDied() { FailLevel(); }
 
+    void UpdateTouchGate() const;
     bool IsUndecided() const { return IsInPlay() || (!_isAbandoned && _state == LevelState::Over); }
     Routine ReplayLevel();
 
@@ -72,6 +76,7 @@ private:
     float _timeScale = 1;  // before the pause
     int _levelNum = 0;
     bool _isAbandoned = false;
+    bool _isOpenToPlayer = true;
     std::vector<Ref<const Component>> _holders;
 
     SCENE_FIELDS(LevelFlowController, _replayDelay)

@@ -10,14 +10,24 @@ class AudioSource;
 namespace gobble::game {
 
 class SandController;
+class WaveData;
 
-/// What the two erasers share: a shape, the way to the sand, and the sound of scraping.
+/// What the two erasers share: a shape, the way to the sand, the holes that need no finger, and the sound of
+/// scraping. Points and sizes are world units, angles degrees.
 class BaseEraser : public Component, public HoleShape, public ILevelController {
 public:
     bool Active = false;
     ClipType clipType = ClipType::Sub;
 
     void Initialize() override;
+
+    // These cut without effects or sound, as the holes preset in a level are cut.
+    void CreateQuietLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount);
+    void CreateCircleSegmentHole(Vec2 center, float radius, int segmentCount, float rotation, float parteAngle);
+    void CreateRectangleHole(Vec2 center, float xSize, float ySize, float angle);
+    void CreateTriangleHole(Vec2 center, float xSize, float ySize, float angle);
+    /// A rectangle with a scalloped border. Throws DataError if the waves do not move on.
+    void CreateWaveRectangleHole(Vec2 center, float xSize, float ySize, float angle, Ref<WaveData> waveData);
 
     /// Counts a frame in which nothing was erased; enough of them pause the sound.
     void TestSoundPause();

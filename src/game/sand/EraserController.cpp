@@ -3,7 +3,6 @@
 #include "game/level/LevelControlManager.h"
 #include "game/sand/EraserEffectSystem.h"
 #include "game/sand/GameplayController.h"
-#include "game/sand/WaveData.h"
 #include "game/solution/SolutionController.h"
 
 namespace gobble::game {
@@ -40,32 +39,6 @@ bool EraserController::CreateLongHole(Vec2 begin, Vec2 end, float radius, int se
                                       bool byUser, bool needSound) {
     BuildCapsule(begin, end, radius, segmentCount);
     return Cut(end, withEffect, byUser, needSound);
-}
-
-void EraserController::CreateCircleSegmentHole(Vec2 center, float radius, int segmentCount, float rotation,
-                                               float parteAngle) {
-    BuildSector(center, radius, segmentCount, rotation, parteAngle);
-    ClipSand();
-}
-
-void EraserController::CreateRectangleHole(Vec2 center, float xSize, float ySize, float angle) {
-    BuildRectangle(center, {xSize, ySize}, angle);
-    ClipSand();
-}
-
-void EraserController::CreateTriangleHole(Vec2 center, float xSize, float ySize, float angle) {
-    BuildTriangle(center, {xSize, ySize}, angle);
-    ClipSand();
-}
-
-void EraserController::CreateWaveRectangleHole(Vec2 center, float xSize, float ySize, float angle,
-                                               Ref<WaveData> waveData) {
-    CreateRectangleHole(center, xSize, ySize, angle);
-    if (!waveData || GetVertices().empty()) return;
-    for (const WaveData::Wave& wave : waveData->WavesFor({xSize, ySize})) {
-        BuildCircle(Place(wave.center, center, angle), wave.radius, wave.segmentCount);
-        ClipSand();
-    }
 }
 
 void EraserController::Stop() {

@@ -7,10 +7,8 @@ namespace gobble::game {
 class EraserEffectSystem;
 class GameplayController;
 class SolutionController;
-class WaveData;
 
 /// Cuts every hole of a level: the finger's, the preset ones, and those of blasts and growing characters.
-/// Points and sizes are world units, angles degrees.
 class EraserController final : public BaseEraser {
 public:
     void Initialize() override;
@@ -23,11 +21,6 @@ public:
     /// True when any sand changed.
     bool CreateLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount, bool withEffect, bool byUser,
                         bool needSound);
-    void CreateCircleSegmentHole(Vec2 center, float radius, int segmentCount, float rotation, float parteAngle);
-    void CreateRectangleHole(Vec2 center, float xSize, float ySize, float angle);
-    void CreateTriangleHole(Vec2 center, float xSize, float ySize, float angle);
-    /// A rectangle with a scalloped border. Throws DataError if the waves do not move on.
-    void CreateWaveRectangleHole(Vec2 center, float xSize, float ySize, float angle, Ref<WaveData> waveData);
 
     /// Ends a stroke.
     void Stop();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/sand/IFingerEraser.h"
 #include "game/sand/SandPlaneView.h"
 #include "game/shell/Controllers.h"
 
@@ -15,7 +16,7 @@ class EraserController;
 class TutorialController;
 
 /// Turns fingers into holes: a circle where one comes down, and capsules along its way.
-class GameplayController final : public Component, public ILevelController {
+class GameplayController final : public Component, public ILevelController, public IFingerEraser {
 public:
     static inline Event<> OnTouchBegan;
 
@@ -24,7 +25,8 @@ public:
     bool IsSolutionMode = false;
 
     float EraserHoleRadius() const { return _eraserHoleRadius; }
-    int SegmentCount() const { return _segmentCount; }
+    bool IsErasing() const override { return Active; }
+    int SegmentCount() const override { return _segmentCount; }
 
     void Initialize() override;
     void Activate() override;

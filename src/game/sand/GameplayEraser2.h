@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/sand/BaseEraser.h"
+#include "game/sand/IFingerEraser.h"
 #include "game/sand/SandPlaneView.h"
 
 namespace gobble {
@@ -15,9 +16,10 @@ namespace gobble::game {
 class TutorialController;
 
 /// An eraser for one finger, with haptics. A level may hold it in place of GameplayController and EraserController.
-class GameplayEraser2 final : public BaseEraser {
+class GameplayEraser2 final : public BaseEraser, public IFingerEraser {
 public:
-    int SegmentCount() const { return _segmentCount; }
+    bool IsErasing() const override { return Active; }
+    int SegmentCount() const override { return _segmentCount; }
 
     void Initialize() override;
     void Activate() override;

@@ -5,8 +5,8 @@
 #include "game/devtools/ScreenshotsController.h"
 #include "game/level/LevelControlManager.h"
 #include "game/sand/BackdropMesh.h"
-#include "game/sand/EraserController.h"
-#include "game/sand/GameplayController.h"
+#include "game/sand/BaseEraser.h"
+#include "game/sand/IFingerEraser.h"
 #include "game/sand/SandHoles.h"
 #include "game/shell/GameManager.h"
 
@@ -34,8 +34,9 @@ void SandController::Initialize() {
         }
     }
     _screenshotsController = GameManager::Get<ScreenshotsController>();
-    _eraserController = LevelControlManager::Get<EraserController>();
-    _gameplayController = LevelControlManager::Get<GameplayController>();
+    // A level holds either the pair of EraserController and GameplayController or the single-touch eraser.
+    _eraser = LevelControlManager::Get<BaseEraser>();
+    _fingerEraser = LevelControlManager::Get<IFingerEraser>();
 }
 
 void SandController::Activate() {
@@ -85,7 +86,7 @@ void SandController::ShapeBackdrop() {
 template <class Marker>
 void SandController::CutHolesOf() {
     for (const Ref<Marker>& marker : Scenes::FindAll<Marker>()) {
-        marker->Cut({*_eraserController, _gameplayController->SegmentCount()});
+        marker->Cut({*_eraser, _fingerEraser->SegmentCount()});
     }
 }
 

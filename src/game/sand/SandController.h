@@ -12,8 +12,8 @@ class Mesh;
 
 namespace gobble::game {
 
-class EraserController;
-class GameplayController;
+class BaseEraser;
+class IFingerEraser;
 class ScreenshotsController;
 
 /// Marks the object behind the sand.
@@ -47,8 +47,8 @@ private:
     std::shared_ptr<Mesh> _backdropMesh;
     std::vector<Rect> _hiddenBackdrop;
     bool _isBackdropStale = false;
-    Ref<EraserController> _eraserController;
-    Ref<GameplayController> _gameplayController;
+    Ref<BaseEraser> _eraser;
+    Ref<IFingerEraser> _fingerEraser;
     Ref<ScreenshotsController> _screenshotsController;
 
     SCENE_FIELDS(SandController, SandDepth)

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ProceduralMesh.h"
-#include "game/sand/EraserController.h"
+#include "game/sand/BaseEraser.h"
 
 namespace gobble::game {
 namespace {
@@ -25,9 +25,8 @@ std::optional<Vec2> BoxSizeOf(const SceneObject& object) {
 }  // namespace
 
 void LongSandHole::Cut(const HoleTools& tools) {
-    tools.eraser.CreateLongHole(StartPoint->Position(), EndPoint->Position(), GetTransform().LocalScale().y,
-                                tools.SegmentsOr(SegmentCount), /*withEffect=*/false, /*byUser=*/false,
-                                /*needSound=*/true);
+    tools.eraser.CreateQuietLongHole(StartPoint->Position(), EndPoint->Position(), GetTransform().LocalScale().y,
+                                     tools.SegmentsOr(SegmentCount));
     GetObject().Destroy();
 }
 

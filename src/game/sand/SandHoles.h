@@ -7,11 +7,11 @@
 
 namespace gobble::game {
 
-class EraserController;
+class BaseEraser;
 
 /// What a marker cuts its hole with.
 struct HoleTools {
-    EraserController& eraser;
+    BaseEraser& eraser;
     int defaultSegmentCount = 0;
 
     int SegmentsOr(int own) const { return own > 0 ? own : defaultSegmentCount; }

@@ -10,8 +10,7 @@
 #include "game/meta/challenge/HardLevelData.h"
 #include "game/meta/timer/MetaLevelController.h"
 #include "game/meta/timer/MetaLevelInfoWidget.h"
-#include "game/sand/GameplayController.h"
-#include "game/sand/GameplayEraser2.h"
+#include "game/sand/IFingerEraser.h"
 #include "game/screens/DebriefingController.h"
 #include "game/screens/SettingsController.h"
 #include "game/services/AdWrapper.h"
@@ -85,14 +84,13 @@ void InGameController::OnSkipButtonClicked() {
 }
 
 void InGameController::OnButtonSettingsClicked() {
-    Ref<ILevelController> gameplay = LevelControlManager::Get<GameplayController>();
-    if (!gameplay) gameplay = LevelControlManager::Get<GameplayEraser2>();
-    if (gameplay) gameplay->Deactivate();
+    const Ref<IFingerEraser> finger = LevelControlManager::Get<IFingerEraser>();
+    if (finger) finger->Deactivate();
     UIManager::Get<DebriefingController>()->CancelWaitForNextLevel();
     // The level may have been left while the popup was open; its successor starts its own erasing.
     UIManager::Get<SettingsController>()
-        ->OnClose([gameplay] {
-            if (gameplay) gameplay->Activate();
+        ->OnClose([finger] {
+            if (finger) finger->Activate();
         })
         .Show();
 }

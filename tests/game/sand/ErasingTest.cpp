@@ -1,11 +1,13 @@
 #include "engine/motion/ParticleEffect.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/sand/GameplayController.h"
 #include "game/sand/GameplayEraser2.h"
 #include "game/sand/SandTest.h"
 #include "game/sand/TouchUtility.h"
 #include "game/screens/BaseButton.h"
+#include "game/screens/FailController.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/SoundControllers.h"
 
@@ -76,6 +78,20 @@ TEST_F(ErasingTest, TheSingleTouchEraserDoesTheSameAndLeavesNoEffectsBehind) {
     StartWithSingleTouchEraser(kBall);
     ExpectBallToFollowTunnels();
     EXPECT_EQ(Object("Finger").GetTransform().ChildCount(), 0);
+}
+
+TEST_F(ErasingTest, TheSingleTouchEraserCutsPresetHolesAndAFallenBallFailsTheLevel) {
+    StartWithSingleTouchEraser(R"(
+Nest: {template: templates/sand/CircleHole.yaml, position: [-5, 5], scale: 1.2}
+Bower: {template: templates/sand/RectHole.yaml, position: [5, -7], scale: [2.4, 2]}
+Man: {template: templates/balls/Man.yaml, position: [-5, 4.8]}
+Woman: {template: templates/balls/Woman.yaml, position: [5, -7.2]}
+)");
+    EXPECT_FALSE(HasSand({-5, 5.8f}));
+    EXPECT_FALSE(HasSand({5, -7.8f}));
+    Flick({-5, 5}, {-5, -12});
+    EXPECT_TRUE(RunUntil([] { return UIManager::Get<FailController>()->Active; }));
+    EXPECT_FALSE(LevelControlManager::Get<GameplayEraser2>()->Active);
 }
 
 TEST_F(ErasingTest, AHoleShowsTheBackdropAndEveryShaderCompiles) {
@@ -166,6 +182,28 @@ TEST_F(ErasingTest, ATouchThatBeganWhileErasingWasOffNeverCuts) {
         Lift(1, {4, 0});
         EXPECT_TRUE(HasSand({3, 0}));
     }
+}
+
+TEST_F(ErasingTest, ATapThatLandsWhileTheWinScreenMovesOnErasesNothing) {
+    gameConfig = R"("AutoNextDelay": 1)";
+    StartWithSand();
+    Flow().CompleteLevel();
+    ASSERT_TRUE(RunUntil([] { return IsVisible("NextButton"); }));
+    const Vec2 next = RectTransform::ScreenRectOf(Player::FindVisible("NextButton")->GetTransform()).Center();
+    ASSERT_TRUE(RunUntil([] { return !IsVisible("NextButton"); }));
+    // One finger taps where Next stood, again and again, until the next level is in play; another stays down.
+    InputQueue::FingerDown(2, next);
+    for (int frame = 0; frame < 600 && !Player::IsLevelInPlay(); frame += 2) {
+        InputQueue::FingerDown(1, next);
+        RunFrames(1);
+        InputQueue::FingerUp(1, next);
+        RunFrames(1);
+    }
+    ASSERT_TRUE(Player::IsLevelInPlay());
+    const Vec2 tapped = Camera::Main()->ScreenToWorld({next, 30});
+    Move(2, tapped + Vec2(0, 4));
+    EXPECT_TRUE(HasSand(tapped));
+    EXPECT_TRUE(HasSand(tapped + Vec2(0, 2)));
 }
 
 TEST_F(ErasingTest, SolutionModeEndsAtTheNextReleaseAndLeavesErasingOff) {

@@ -1,6 +1,9 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/level/FairPathsLevelController.h"
 #include "game/sand/GameplayController.h"
@@ -218,6 +221,23 @@ TEST_F(MainScreensTest, TheCursorTrailsTheMouse) {
     InputQueue::MouseMove({300, 100});
     RunFrames(1);
     EXPECT_NEAR(cursor.Cursor->Position().x, 120, 0.01) << "it also trails the mouse over a paused level";
+}
+
+TEST_F(MainScreensTest, EveryLabelIsAuthoredWithWordsOfItsOwn) {
+    // What the text styles say is only there to be replaced; a screen that does not still shows it.
+    Launch();
+    std::set<std::string> placeholders;
+    for (const std::string& file : Assets::List("templates/ui")) {
+        const DataNode style = Assets::ReadData(file);
+        const DataNode* text = style.Find("Text");
+        if (const DataNode* words = text ? text->Find("text") : nullptr) placeholders.insert(words->AsText());
+    }
+    ASSERT_TRUE(placeholders.contains("Body"));
+    std::vector<std::string> unwritten;
+    for (const Ref<Text>& label : Scenes::FindAll<Text>(Search::IncludeInactive)) {
+        if (placeholders.contains(label->text)) unwritten.push_back(label->GetObject().Path() + ": " + label->text);
+    }
+    EXPECT_THAT(unwritten, testing::IsEmpty());
 }
 
 TEST_F(MainScreensTest, NoOrderOfTapsKeysAndOutcomesLeavesTheGameStuck) {
