@@ -1,5 +1,6 @@
 #include "engine/motion/Animator.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameTest.h"
 #include "game/meta/RewardedAds.h"
 #include "game/meta/energy/EnergyBar.h"
@@ -170,6 +171,25 @@ TEST_F(RefillTest, AVideoForEnergyMayCarryItPastTheFreeMaximum) {
               "AddEnergy");
     EXPECT_FALSE(IsVisible("AddEnergy/View")) << "the energy bar that opened it closes it";
     EXPECT_TRUE(IsVisible("Energy/View"));
+}
+
+TEST_F(RefillTest, TheMarkOfSpentEnergyStandsJustRightOfTheCount) {
+    StartEmptyLevel();
+    OpenDebugPanel();
+    Tap("DebugEnergyButton");
+    Tap("Energy/View/Panel/Content/SpendButton");
+    const auto screenRect = [](std::string_view part) {
+        const Ref<SceneObject> object =
+            Player::FindVisible(fmt::format("Energy/View/Panel/Content/EnergyBar/{}", part));
+        if (!object) throw Error(fmt::format("{} is not shown", part));
+        return RectTransform::ScreenRectOf(object->GetTransform());
+    };
+    const Rect mark = screenRect("Spent");
+    const Rect count = screenRect("Count");
+    EXPECT_GT(mark.Min().x, screenRect("Icon").Max().x) << "behind the icon";
+    EXPECT_GT(mark.Center().x, count.Center().x);
+    EXPECT_LT(mark.Min().x, count.Max().x) << "too far from the count to read as its mark";
+    EXPECT_LT(mark.Center().x, screenRect("Timer").Center().x);
 }
 
 }  // namespace
