@@ -5,6 +5,8 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/motion/Animator.h"
+#include "engine/platform/FullDisk.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +28,7 @@
 #include "game/meta/wardrobe/ShopPurchaserPreset.h"
 #include "game/shell/GameData.h"
 #include "game/shell/SoundControllers.h"
+#include "support/TemporaryFolder.h"
 
 namespace gobble::game {
 namespace {
@@ -155,6 +158,37 @@ TEST_F(MetaMenusTest, AHatIsPaidForAndOwnedInOneSaveAndWornAfterARelaunch) {
     const auto cap = std::ranges::find(items, PurchaseId::BaseballCapBlue, &PurchaserItem::purchaseId);
     const CharacterContent& face = *Scenes::Find<RedCell>()->Content().GetComponent<CharacterContent>();
     EXPECT_EQ(face.Hat->sprite, cap->image);
+}
+
+TEST_F(MetaMenusTest, AChallengeIsPaidForAndOpenedInOneSave) {
+    StartEmptyLevel();
+    OpenMenu();
+    OpenTab("Challenge/Button");
+    ASSERT_TRUE(IsVisible("HardLevel1/Close"));
+    const std::filesystem::path saves = Engine::DataFolder() / Preferences::kFileName;
+    const auto withSuffix = [&saves](const char* suffix) { return std::filesystem::path(saves) += suffix; };
+    ASSERT_TRUE(Preferences::Save());
+    // The log of changes may grow by one page and no more: of a purchase saved twice, only the first save lands,
+    // as when the game is killed between the two.
+    constexpr int kFrameHeader = 24;
+    constexpr int kPage = 4096;
+    {
+        const FullDisk full(std::filesystem::file_size(withSuffix("-wal")) + kFrameHeader + kPage);
+        Tap("HardLevel1");  // 100 coins
+    }
+    TakeLog(LogType::Error);
+
+    const TemporaryFolder copy;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path file = withSuffix(suffix);
+        if (std::filesystem::exists(file)) std::filesystem::copy_file(file, copy.Path() / file.filename());
+    }
+    const PreferenceStore disk(copy.Path() / Preferences::kFileName);
+    const PreferenceValue* coins = disk.Find("coins");
+    const PreferenceValue* level = disk.Find("hard_lvl_0");
+    const bool isPaid = coins && *coins == PreferenceValue(100);
+    const bool isOpen = level && *level == PreferenceValue(R"({ "LevelIndex": 0, "LevelMode": "Open" })");
+    EXPECT_EQ(isPaid, isOpen) << "paid " << isPaid << ", open " << isOpen;
 }
 
 TEST_F(MetaMenusTest, AWonChallengeShowsItsRewardOnceLeadsBackToItsGridAndLeavesTheMainProgressAlone) {
