@@ -191,6 +191,23 @@ TEST_F(MetaMenusTest, AChallengeIsPaidForAndOpenedInOneSave) {
     EXPECT_EQ(isPaid, isOpen) << "paid " << isPaid << ", open " << isOpen;
 }
 
+TEST_F(MetaMenusTest, AReplayChosenOnTheGridIsTheOneLevelThatStarts) {
+    StartEngine();
+    Preferences::SetString("hard_lvl_0", R"({ "LevelIndex": 0, "LevelMode": "Failed" })");
+    StartEmptyLevel();
+    OpenMenu();
+    OpenTab("Challenge/Button");
+    const size_t startsBefore = Events("firebase", "level_start").size();
+    const Vec2 levelsTab = *Player::ScreenPointOf(*Player::FindVisible("Selector/Button"));
+    Tap("HardLevel1");  // played before: replayed for a heart, a second later
+    Player::Tap(levelsTab);
+    if (IsVisible("PlayButton")) Tap("PlayButton");
+    Player::Wait(5);
+    WaitForLevel();
+    EXPECT_EQ(Events("firebase", "level_start").size(), startsBefore + 1);
+    EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, "Hard_1");
+}
+
 TEST_F(MetaMenusTest, AWonChallengeShowsItsRewardOnceLeadsBackToItsGridAndLeavesTheMainProgressAlone) {
     StartEngine();
     SaveBoxLoader::Update([](SaveBox& save) { save.displayLevelIndex = 3; });

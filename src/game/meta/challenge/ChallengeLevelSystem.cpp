@@ -9,6 +9,7 @@
 #include "game/meta/coins/CashBarCanvas.h"
 #include "game/meta/hearts/HeartBar.h"
 #include "game/meta/tabs/IconRows.h"
+#include "game/screens/LockTouchController.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/SoundControllers.h"
@@ -220,6 +221,8 @@ void ChallengeLevelSystem::OnFirstPlay(const ChallengeLevelData& level) {
 }
 
 void ChallengeLevelSystem::OnReplay(const ChallengeLevelData& level) {
+    // The choice is made now and carried out a second later: no other choice may come in between.
+    UIManager::Get<LockTouchController>()->Show();
     const auto play = [this, level] { OnFirstPlay(level); };
     CallAfter(kReplayDelaySeconds, play, Clock::Real);
 }
