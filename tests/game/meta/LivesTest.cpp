@@ -19,9 +19,10 @@ protected:
 
     static LivesController& Lives() { return *GameManager::Get<LivesController>(); }
 
-    /// Fails the level through the level flow and waits for it to be played again, or to ask for lives.
+    /// Fails the level through the level flow, as a character's death does, and waits for it to be played again, or
+    /// to ask for lives.
     static void Fail() {
-        Player::Press(Key::F);
+        Flow().FailLevel();
         WaitForLevelOrNoLives();
     }
 
@@ -83,6 +84,25 @@ TEST_F(LivesTest, FiveFailuresLeaveNoLivesAndAVideoBringsThemAllBack) {
     EXPECT_EQ(State(), LevelState::Play);
     EXPECT_EQ(ads.placements.size(), 1u);
     EXPECT_EQ(std::pair(SaveBoxLoader::Load().LivesLeft, SaveBoxLoader::Load().IsLivesRestoring), std::pair(5, false));
+}
+
+TEST_F(LivesTest, TheFailKeyShowsTheFailScreenWithoutFailingTheLevel) {
+    StartEmptyLevel();
+    RunSeconds(1);
+    int replays = 0;
+    Flow().OnLevelReplay.Subscribe([&replays] { ++replays; });
+    const size_t starts = Events("firebase", "level_start").size();
+    Player::Press(Key::F);
+    RunSeconds(0.1);
+    EXPECT_TRUE(IsVisible("FailText"));
+    EXPECT_EQ(State(), LevelState::Play);
+    WaitForLevelOrNoLives();
+    EXPECT_EQ(Events("firebase", "level_start").size(), starts + 1) << "the fail screen reloads the level";
+    EXPECT_EQ(replays, 0);
+    EXPECT_EQ(Lives().LivesLeft, 5);
+    const SaveBox save = SaveBoxLoader::Load();
+    EXPECT_EQ(save.LivesLeft, -1) << "the lives were never stored";
+    EXPECT_EQ(save.failCount, 1) << "the fail screen counts each showing";
 }
 
 TEST_F(LivesTest, ARefusedVideoLeavesThePopupAndTheCountdown) {
