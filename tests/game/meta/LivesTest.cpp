@@ -105,6 +105,25 @@ TEST_F(LivesTest, TheFailKeyShowsTheFailScreenWithoutFailingTheLevel) {
     EXPECT_EQ(save.failCount, 1) << "the fail screen counts each showing";
 }
 
+TEST_F(LivesTest, TheNoLivesPopupIsReportedBeforeARefillThatComesAtOnce) {
+    StartEngine();
+    SaveBoxLoader::Update([](SaveBox& save) { save.LivesLeft = 0; });
+    WriteAsset("levels/TestLevel.yaml", "Level: {template: templates/level/Level.yaml}");
+    gameConfig += R"(, "Levels": ["TestLevel"])";
+    Launch();
+    ASSERT_TRUE(Player::WaitUntil([] { return IsVisible("NoLives/View"); }));
+    RewardedAds::Install();
+    RunSeconds(0.1);  // the watch button shows once a video is ready
+    Tap("RefillButton");
+    RunSeconds(3);
+    EXPECT_FALSE(IsVisible("NoLives/View"));
+    std::vector<std::string> reports = EventNames("firebase");
+    std::erase_if(reports, [](const std::string& name) {
+        return !name.ends_with("_lives_show") && !name.ends_with("_with_ads");
+    });
+    EXPECT_THAT(reports, testing::ElementsAre("no_lives_show", "restore_lives_with_ads"));
+}
+
 TEST_F(LivesTest, ARefusedVideoLeavesThePopupAndTheCountdown) {
     StartWithStoredLives(0, false, "");
     ASSERT_TRUE(IsVisible("NoLives/View"));
