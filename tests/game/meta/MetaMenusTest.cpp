@@ -1,3 +1,5 @@
+#include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -260,6 +262,55 @@ TEST_F(MetaMenusTest, AWonChallengeShowsItsRewardOnceLeadsBackToItsGridAndLeaves
     WaitUntilVisible("Win/View/NextButton");
     EXPECT_EQ(Shown("Win/View/WinText/Title"), "Level complete!");
     EXPECT_FALSE(IsVisible("Win/View/CashBar"));
+}
+
+// A damaged save can hold the top of the range in any count. What adds to a count keeps it there, and plays on.
+TEST_F(MetaMenusTest, CountsStoredAtTheTopOfTheirRangeStayThereWhateverAddsToThem) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        std::string_view doing;
+        std::function<void()> play;
+        int SaveBox::*count;
+        int countAfter = kTop;
+    };
+    const Case cases[] = {
+        {"a chest", [] { OpenDebugPanel(), Tap("DebugChestButton"), Player::Wait(1), Tap("Chest1"); }, &SaveBox::coins},
+        {"a video for coins",
+         [] {
+             OpenDebugPanel(), Tap("DebugContinueButton"), Tap("FailContinue/View/CashBar/AddButton");
+             RewardedAds::Install();
+             Player::Wait(0.1);  // the watch button shows once a video is ready
+             Tap("AddCoins/View/Panel/Content/WatchButton");
+         },
+         &SaveBox::coins},
+        {"a won challenge",
+         [] {
+             ChallengeDataLoaderWrapper::LevelLaunched = ChallengeLevelData{.name = "Hard_1", .reward = 100};
+             LevelChange::ToScene("Hard_1");
+             WaitForLevel();
+             Flow().CompleteLevel();
+         },
+         &SaveBox::coins},
+        {"the energy gift", [] { OpenDebugPanel(), Tap("DebugRewardEnergyButton"), Tap("ClaimButton"); },
+         &SaveBox::energy},
+        {"the hearts' catch-up", [] { Tap("PauseButton"), Tap("ResetButton"); }, &SaveBox::hearts,
+         5},  // no more than the bar holds
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.doing);
+        InNewProcess([&] {
+            StartEngine();
+            SaveBoxLoader::Update([](SaveBox& save) {
+                ForEachField(save, [](std::string_view, auto& field) {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, int>) field = kTop;
+                });
+            });
+            StartEmptyLevel();
+            each.play();
+            Player::Wait(4);
+            EXPECT_EQ(SaveBoxLoader::Load().*each.count, each.countAfter);
+        });
+    }
 }
 
 TEST_F(MetaMenusTest, AStoredRecordThatCannotBeReadStartsAfreshUnderItsOwnKey) {

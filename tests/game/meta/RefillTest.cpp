@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/motion/Animator.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +34,8 @@ TEST(RefillCatchUpTest, CreditsTheStepsThatPassedAndTimesTheNext) {
         {4, 0, 0, 0, 1200, 0},     // exactly one step is kept
         // A clock set back takes nothing away, and the credited steps stay credited.
         {2, 2, -5000, 0, 200, 2},
+        // A damaged count at the top of its range owes nothing, and nothing overflows on the way.
+        {std::numeric_limits<int>::max(), 0, 100, 0, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " " << c.pull << " " << c.passed);
