@@ -21,7 +21,7 @@ public:
 private:
     void RefreshButtons();
     Routine AnnounceShowing();
-    /// The oldest showing not reported yet, if any.
+    /// Reports the oldest showing not reported yet; false when there is none.
     bool ReportShowing();
     static void Report(LivesEventId eventId);
 
