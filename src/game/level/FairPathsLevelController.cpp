@@ -58,9 +58,10 @@ void FairPathsLevelController::OnFrame() {
         ReloadCurrentScene();
     } else if (Input::WasKeyPressed(Key::W)) {
         GameManager::Get<LevelFlowController>()->CompleteLevel();
-    } else if (Input::WasKeyPressed(Key::F)) {
-        // Through the level flow, as a character's death goes, so that the failure also costs a life.
-        GameManager::Get<LevelFlowController>()->FailLevel();
+    } else if (Input::WasKeyPressed(Key::F) && GameManager::Get<LevelFlowController>()->IsInPlay()) {
+        // Only the screen of a failure, and the reload that it leads to: the level is not failed, and no life is lost.
+        // A level that is won, failed or paused already has a screen of its own.
+        UIManager::Get<FailController>()->SetData(0, /*tempShowTextFail=*/true).Show();
     }
 }
 

@@ -5,7 +5,7 @@
 namespace gobble::game {
 
 /// Runs one play of a level: opens it to the player, and leaves it for another level or for the same one again.
-/// The keys R, W and F reload, win and fail the level.
+/// The keys R, W and F reload the level, win it and show the fail screen over it.
 class FairPathsLevelController final : public Component, public ILevelController {
 public:
     /// Counted from 1. It stays until the next level is initialised.

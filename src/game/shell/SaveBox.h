@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -67,9 +68,17 @@ struct SaveBox {
                   LifeRestoreStartTime)
 };
 
-/// One more than a stored count or index. A damaged one at the top of the range stays there rather than overflow.
+/// A stored count or index changed by `change`. A damaged one at either end of the range stays there rather than
+/// overflow.
+constexpr int ClampedSum(int count, int change) {
+    constexpr auto kLowest = static_cast<long long>(std::numeric_limits<int>::min());
+    constexpr auto kHighest = static_cast<long long>(std::numeric_limits<int>::max());
+    return static_cast<int>(std::clamp(static_cast<long long>(count) + change, kLowest, kHighest));
+}
+
+/// One more than a stored count or index.
 constexpr int OneMore(int count) {
-    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+    return ClampedSum(count, 1);
 }
 
 /// The display index after `index`.

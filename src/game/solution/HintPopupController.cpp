@@ -56,7 +56,7 @@ void HintPopupController::OnButtonGet() {
 
 void HintPopupController::TakeReward() {
     ShowButtons(false);
-    SaveBoxLoader::Update([this](SaveBox& save) { save.freeHintCount += _rewardCount; });
+    SaveBoxLoader::Update([this](SaveBox& save) { save.freeHintCount = ClampedSum(save.freeHintCount, _rewardCount); });
     if (const Ref<HintSystem> hint = Scenes::Find<HintSystem>(Search::IncludeInactive)) hint->Show(true);
     if (ImageHint) {
         const Vec3 scale = ImageHint->LocalScale();

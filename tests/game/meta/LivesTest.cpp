@@ -19,9 +19,10 @@ protected:
 
     static LivesController& Lives() { return *GameManager::Get<LivesController>(); }
 
-    /// Fails the level through the level flow and waits for it to be played again, or to ask for lives.
+    /// Fails the level through the level flow, as a character's death does, and waits for it to be played again, or
+    /// to ask for lives.
     static void Fail() {
-        Player::Press(Key::F);
+        Flow().FailLevel();
         WaitForLevelOrNoLives();
     }
 
@@ -83,6 +84,44 @@ TEST_F(LivesTest, FiveFailuresLeaveNoLivesAndAVideoBringsThemAllBack) {
     EXPECT_EQ(State(), LevelState::Play);
     EXPECT_EQ(ads.placements.size(), 1u);
     EXPECT_EQ(std::pair(SaveBoxLoader::Load().LivesLeft, SaveBoxLoader::Load().IsLivesRestoring), std::pair(5, false));
+}
+
+TEST_F(LivesTest, TheFailKeyShowsTheFailScreenWithoutFailingTheLevel) {
+    StartEmptyLevel();
+    RunSeconds(1);
+    int replays = 0;
+    Flow().OnLevelReplay.Subscribe([&replays] { ++replays; });
+    const size_t starts = Events("firebase", "level_start").size();
+    Player::Press(Key::F);
+    RunSeconds(0.1);
+    EXPECT_TRUE(IsVisible("FailText"));
+    EXPECT_EQ(State(), LevelState::Play);
+    WaitForLevelOrNoLives();
+    EXPECT_EQ(Events("firebase", "level_start").size(), starts + 1) << "the fail screen reloads the level";
+    EXPECT_EQ(replays, 0);
+    EXPECT_EQ(Lives().LivesLeft, 5);
+    const SaveBox save = SaveBoxLoader::Load();
+    EXPECT_EQ(save.LivesLeft, -1) << "the lives were never stored";
+    EXPECT_EQ(save.failCount, 1) << "the fail screen counts each showing";
+}
+
+TEST_F(LivesTest, TheNoLivesPopupIsReportedBeforeARefillThatComesAtOnce) {
+    StartEngine();
+    SaveBoxLoader::Update([](SaveBox& save) { save.LivesLeft = 0; });
+    WriteAsset("levels/TestLevel.yaml", "Level: {template: templates/level/Level.yaml}");
+    gameConfig += R"(, "Levels": ["TestLevel"])";
+    Launch();
+    ASSERT_TRUE(Player::WaitUntil([] { return IsVisible("NoLives/View"); }));
+    RewardedAds::Install();
+    RunSeconds(0.1);  // the watch button shows once a video is ready
+    Tap("RefillButton");
+    RunSeconds(3);
+    EXPECT_FALSE(IsVisible("NoLives/View"));
+    std::vector<std::string> reports = EventNames("firebase");
+    std::erase_if(reports, [](const std::string& name) {
+        return !name.ends_with("_lives_show") && !name.ends_with("_with_ads");
+    });
+    EXPECT_THAT(reports, testing::ElementsAre("no_lives_show", "restore_lives_with_ads"));
 }
 
 TEST_F(LivesTest, ARefusedVideoLeavesThePopupAndTheCountdown) {

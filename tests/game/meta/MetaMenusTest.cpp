@@ -1,3 +1,5 @@
+#include <functional>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -5,6 +7,8 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/motion/Animator.h"
+#include "engine/platform/FullDisk.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +30,7 @@
 #include "game/meta/wardrobe/ShopPurchaserPreset.h"
 #include "game/shell/GameData.h"
 #include "game/shell/SoundControllers.h"
+#include "support/TemporaryFolder.h"
 
 namespace gobble::game {
 namespace {
@@ -157,6 +162,54 @@ TEST_F(MetaMenusTest, AHatIsPaidForAndOwnedInOneSaveAndWornAfterARelaunch) {
     EXPECT_EQ(face.Hat->sprite, cap->image);
 }
 
+TEST_F(MetaMenusTest, AChallengeIsPaidForAndOpenedInOneSave) {
+    StartEmptyLevel();
+    OpenMenu();
+    OpenTab("Challenge/Button");
+    ASSERT_TRUE(IsVisible("HardLevel1/Close"));
+    const std::filesystem::path saves = Engine::DataFolder() / Preferences::kFileName;
+    const auto withSuffix = [&saves](const char* suffix) { return std::filesystem::path(saves) += suffix; };
+    ASSERT_TRUE(Preferences::Save());
+    // The log of changes may grow by one page and no more: of a purchase saved twice, only the first save lands,
+    // as when the game is killed between the two.
+    constexpr int kFrameHeader = 24;
+    constexpr int kPage = 4096;
+    {
+        const FullDisk full(std::filesystem::file_size(withSuffix("-wal")) + kFrameHeader + kPage);
+        Tap("HardLevel1");  // 100 coins
+    }
+    TakeLog(LogType::Error);
+
+    const TemporaryFolder copy;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path file = withSuffix(suffix);
+        if (std::filesystem::exists(file)) std::filesystem::copy_file(file, copy.Path() / file.filename());
+    }
+    const PreferenceStore disk(copy.Path() / Preferences::kFileName);
+    const PreferenceValue* coins = disk.Find("coins");
+    const PreferenceValue* level = disk.Find("hard_lvl_0");
+    const bool isPaid = coins && *coins == PreferenceValue(100);
+    const bool isOpen = level && *level == PreferenceValue(R"({ "LevelIndex": 0, "LevelMode": "Open" })");
+    EXPECT_EQ(isPaid, isOpen) << "paid " << isPaid << ", open " << isOpen;
+}
+
+TEST_F(MetaMenusTest, AReplayChosenOnTheGridIsTheOneLevelThatStarts) {
+    StartEngine();
+    Preferences::SetString("hard_lvl_0", R"({ "LevelIndex": 0, "LevelMode": "Failed" })");
+    StartEmptyLevel();
+    OpenMenu();
+    OpenTab("Challenge/Button");
+    const size_t startsBefore = Events("firebase", "level_start").size();
+    const Vec2 levelsTab = *Player::ScreenPointOf(*Player::FindVisible("Selector/Button"));
+    Tap("HardLevel1");  // played before: replayed for a heart, a second later
+    Player::Tap(levelsTab);
+    if (IsVisible("PlayButton")) Tap("PlayButton");
+    Player::Wait(5);
+    WaitForLevel();
+    EXPECT_EQ(Events("firebase", "level_start").size(), startsBefore + 1);
+    EXPECT_EQ(GameManager::Get<LevelManager>()->CurrentScene, "Hard_1");
+}
+
 TEST_F(MetaMenusTest, AWonChallengeShowsItsRewardOnceLeadsBackToItsGridAndLeavesTheMainProgressAlone) {
     StartEngine();
     SaveBoxLoader::Update([](SaveBox& save) { save.displayLevelIndex = 3; });
@@ -209,6 +262,55 @@ TEST_F(MetaMenusTest, AWonChallengeShowsItsRewardOnceLeadsBackToItsGridAndLeaves
     WaitUntilVisible("Win/View/NextButton");
     EXPECT_EQ(Shown("Win/View/WinText/Title"), "Level complete!");
     EXPECT_FALSE(IsVisible("Win/View/CashBar"));
+}
+
+// A damaged save can hold the top of the range in any count. What adds to a count keeps it there, and plays on.
+TEST_F(MetaMenusTest, CountsStoredAtTheTopOfTheirRangeStayThereWhateverAddsToThem) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        std::string_view doing;
+        std::function<void()> play;
+        int SaveBox::*count;
+        int countAfter = kTop;
+    };
+    const Case cases[] = {
+        {"a chest", [] { OpenDebugPanel(), Tap("DebugChestButton"), Player::Wait(1), Tap("Chest1"); }, &SaveBox::coins},
+        {"a video for coins",
+         [] {
+             OpenDebugPanel(), Tap("DebugContinueButton"), Tap("FailContinue/View/CashBar/AddButton");
+             RewardedAds::Install();
+             Player::Wait(0.1);  // the watch button shows once a video is ready
+             Tap("AddCoins/View/Panel/Content/WatchButton");
+         },
+         &SaveBox::coins},
+        {"a won challenge",
+         [] {
+             ChallengeDataLoaderWrapper::LevelLaunched = ChallengeLevelData{.name = "Hard_1", .reward = 100};
+             LevelChange::ToScene("Hard_1");
+             WaitForLevel();
+             Flow().CompleteLevel();
+         },
+         &SaveBox::coins},
+        {"the energy gift", [] { OpenDebugPanel(), Tap("DebugRewardEnergyButton"), Tap("ClaimButton"); },
+         &SaveBox::energy},
+        {"the hearts' catch-up", [] { Tap("PauseButton"), Tap("ResetButton"); }, &SaveBox::hearts,
+         5},  // no more than the bar holds
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.doing);
+        InNewProcess([&] {
+            StartEngine();
+            SaveBoxLoader::Update([](SaveBox& save) {
+                ForEachField(save, [](std::string_view, auto& field) {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, int>) field = kTop;
+                });
+            });
+            StartEmptyLevel();
+            each.play();
+            Player::Wait(4);
+            EXPECT_EQ(SaveBoxLoader::Load().*each.count, each.countAfter);
+        });
+    }
 }
 
 TEST_F(MetaMenusTest, AStoredRecordThatCannotBeReadStartsAfreshUnderItsOwnKey) {

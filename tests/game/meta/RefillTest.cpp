@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "engine/motion/Animator.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameTest.h"
 #include "game/meta/RewardedAds.h"
 #include "game/meta/energy/EnergyBar.h"
@@ -31,6 +34,8 @@ TEST(RefillCatchUpTest, CreditsTheStepsThatPassedAndTimesTheNext) {
         {4, 0, 0, 0, 1200, 0},     // exactly one step is kept
         // A clock set back takes nothing away, and the credited steps stay credited.
         {2, 2, -5000, 0, 200, 2},
+        // A damaged count at the top of its range owes nothing, and nothing overflows on the way.
+        {std::numeric_limits<int>::max(), 0, 100, 0, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " " << c.pull << " " << c.passed);
@@ -170,6 +175,25 @@ TEST_F(RefillTest, AVideoForEnergyMayCarryItPastTheFreeMaximum) {
               "AddEnergy");
     EXPECT_FALSE(IsVisible("AddEnergy/View")) << "the energy bar that opened it closes it";
     EXPECT_TRUE(IsVisible("Energy/View"));
+}
+
+TEST_F(RefillTest, TheMarkOfSpentEnergyStandsJustRightOfTheCount) {
+    StartEmptyLevel();
+    OpenDebugPanel();
+    Tap("DebugEnergyButton");
+    Tap("Energy/View/Panel/Content/SpendButton");
+    const auto screenRect = [](std::string_view part) {
+        const Ref<SceneObject> object =
+            Player::FindVisible(fmt::format("Energy/View/Panel/Content/EnergyBar/{}", part));
+        if (!object) throw Error(fmt::format("{} is not shown", part));
+        return RectTransform::ScreenRectOf(object->GetTransform());
+    };
+    const Rect mark = screenRect("Spent");
+    const Rect count = screenRect("Count");
+    EXPECT_GT(mark.Min().x, screenRect("Icon").Max().x) << "behind the icon";
+    EXPECT_GT(mark.Center().x, count.Center().x);
+    EXPECT_LT(mark.Min().x, count.Max().x) << "too far from the count to read as its mark";
+    EXPECT_LT(mark.Center().x, screenRect("Timer").Center().x);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(SolutionReplayTest, AFailedLevelReplaysItsSolutionAndARestartEndsTheRepla
     WaitForLevel();
     Tap("HintButton");
     ASSERT_TRUE(RunUntil([] { return Solution() && Replay().Playing(); }, 30));
-    Player::Press(Key::F);
+    Flow().FailLevel();
     ASSERT_TRUE(RunUntil([] { return UIManager::Get<FailController>()->Active; }, 5));
     ASSERT_TRUE(RunUntil([] { return Solution() && Replay().Playing(); }, 30)) << "no replay after the failure";
     EXPECT_EQ(SaveBoxLoader::Load().freeHintCount, 1);

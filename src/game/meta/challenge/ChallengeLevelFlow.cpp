@@ -23,7 +23,7 @@ bool ChallengeLevelFlow::TryComplete() {
     // The record and its reward reach the disk together, so that a quit in between can neither lose nor repeat it.
     ChallengeDataLoaderWrapper::StageByGameMode(record);
     const int reward = isFirstWin ? level.reward : 0;
-    SaveBoxLoader::Update([reward](SaveBox& save) { save.coins += reward; });
+    SaveBoxLoader::Update([reward](SaveBox& save) { save.coins = ClampedSum(save.coins, reward); });
     mox::Jot::Log(fmt::format("ChallengeLevelFlow won {} firstWin={}", level.name, isFirstWin));
     GameManager::Get<SoundController>()->Play("LevelUp");
     LevelControlManager::DeactivateAllControllers();

@@ -9,6 +9,7 @@
 #include "game/meta/coins/CashBarCanvas.h"
 #include "game/meta/hearts/HeartBar.h"
 #include "game/meta/tabs/IconRows.h"
+#include "game/screens/LockTouchController.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/SoundControllers.h"
@@ -113,9 +114,13 @@ void EpicChallengeSelectorSystem::ShowIcons() {
 }
 
 void BaseChallengeSelectorSystem::SaveLevelAvailable(IconLevelChallenge& icon) {
+    ChallengeDataLoaderWrapper::SaveByChallengeId(OpenRecordOf(icon), ChallengesId);
+}
+
+HardLevelData& BaseChallengeSelectorSystem::OpenRecordOf(const IconLevelChallenge& icon) const {
     HardLevelData& record = ChallengeDataLoaderWrapper::LoadByChallengeId(icon.MyIndex, ChallengesId);
     record.LevelMode = ChallengeLevelIconModeId::Open;
-    ChallengeDataLoaderWrapper::SaveByChallengeId(record, ChallengesId);
+    return record;
 }
 
 int BaseChallengeSelectorSystem::GetCountNewOpenedIcon() const {
@@ -137,8 +142,10 @@ void BaseChallengeSelectorSystem::OnIconSelected(IconLevelChallenge& icon) {
 void BaseChallengeSelectorSystem::Buy(IconLevelChallenge& icon) {
     const int price = icon.Price;
     if (SaveBoxLoader::Load().coins < price) return OfferCoins();
+    // The opened level and its price reach the disk in one save: a kill can neither take the coins for nothing nor
+    // open the level for free.
+    ChallengeDataLoaderWrapper::StageByChallengeId(OpenRecordOf(icon), ChallengesId);
     const SaveBox save = SaveBoxLoader::Update([price](SaveBox& record) { record.coins -= price; });
-    SaveLevelAvailable(icon);
     icon.Show(ChallengeLevelIconModeId::Open);
     PlaySound("Money");
     CashBarCanvas->SetUpdateValueTo(static_cast<float>(save.coins));
@@ -214,6 +221,8 @@ void ChallengeLevelSystem::OnFirstPlay(const ChallengeLevelData& level) {
 }
 
 void ChallengeLevelSystem::OnReplay(const ChallengeLevelData& level) {
+    // The choice is made now and carried out a second later: no other choice may come in between.
+    UIManager::Get<LockTouchController>()->Show();
     const auto play = [this, level] { OnFirstPlay(level); };
     CallAfter(kReplayDelaySeconds, play, Clock::Real);
 }

@@ -87,6 +87,8 @@ private:
     void OnDestroy() override;
     void OnIconSelected(IconLevelChallenge& icon);
     void Buy(IconLevelChallenge& icon);
+    /// Set to open, not yet stored.
+    HardLevelData& OpenRecordOf(const IconLevelChallenge& icon) const;
     void FirstPlay(IconLevelChallenge& icon);
     void Replay(IconLevelChallenge& icon);
     void OfferCoins();

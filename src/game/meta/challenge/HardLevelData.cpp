@@ -61,7 +61,11 @@ void ChallengeDataLoaderWrapper::SaveByGameMode(const HardLevelData& record) {
 }
 
 void ChallengeDataLoaderWrapper::StageByGameMode(const HardLevelData& record) {
-    if (LevelLaunched.value().ChallengeId == ChallengeId::EpicLevel) {
+    StageByChallengeId(record, LevelLaunched.value().ChallengeId);
+}
+
+void ChallengeDataLoaderWrapper::StageByChallengeId(const HardLevelData& record, ChallengeId id) {
+    if (id == ChallengeId::EpicLevel) {
         EpicLevelDataLoader::Stage(record);
     } else {
         HardLevelDataLoader::Stage(record);

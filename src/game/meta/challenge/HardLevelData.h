@@ -51,6 +51,8 @@ public:
 
     static HardLevelData& LoadByChallengeId(int index, ChallengeId id);
     static void SaveByChallengeId(const HardLevelData& record, ChallengeId id);
+    /// Reaches the disk with the next save of the preferences.
+    static void StageByChallengeId(const HardLevelData& record, ChallengeId id);
     /// Of the set of the level launched last.
     static HardLevelData& LoadByGameMode(int index);
     static void SaveByGameMode(const HardLevelData& record);

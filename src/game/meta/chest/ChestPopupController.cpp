@@ -167,7 +167,8 @@ void ChestPopupController::CreditCoins(Ref<Chest> chest) {
         if (chest) chest->HideCoinsRewardImage();
     });
     const int value = chest->CoinsRewardValue;
-    const SaveBox save = SaveBoxLoader::Update([value](SaveBox& record) { record.coins += value; });
+    const SaveBox save =
+        SaveBoxLoader::Update([value](SaveBox& record) { record.coins = ClampedSum(record.coins, value); });
     chest->HideHatRewardImage();
     const Ref<game::CashBarCanvas> cashBar = CashBar;
     const Vec3 from = chest->GetTransform().Position() * Vec3(1, 1, 0);

@@ -96,7 +96,8 @@ void AddCoinsPopupController::OnAdOver(bool isRewarded) {
 
 void AddCoinsPopupController::Reward() {
     // The coins are stored before they fly, so that nothing is lost if the game ends on the way.
-    const int coins = SaveBoxLoader::Update([this](SaveBox& save) { save.coins += CoinsReward; }).coins;
+    const int coins =
+        SaveBoxLoader::Update([this](SaveBox& save) { save.coins = ClampedSum(save.coins, CoinsReward); }).coins;
     const Vec3 start = StartFlyCoinsPosition->Position() * Vec3(1, 1, 0);
     const Vec3 target = CashBar->GetCoinPosition();
     CallAfter(

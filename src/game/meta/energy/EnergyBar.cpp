@@ -82,8 +82,12 @@ void EnergyBar::PlaceMarker() {
     const Ref<RectTransform> count = TextEnergyCount->GetObject().GetComponent<RectTransform>();
     const Ref<RectTransform> marker = Text_1->GetObject().GetComponent<RectTransform>();
     if (!count || !marker) return;
-    const float x = count->AnchoredPosition().x + TextEnergyCount->PreferredWidth() / 2 - kMarkerGap;
-    marker->SetAnchoredPosition({x + marker->Size().x / 2, count->AnchoredPosition().y});
+    // The two hold on to different anchors, so they meet in their parent's space, where their Transforms sit.
+    const Vec2 countCentre(count->GetTransform().LocalPosition());
+    const Vec2 markerCentre(marker->GetTransform().LocalPosition());
+    const float countRight = countCentre.x + TextEnergyCount->PreferredWidth() / 2;
+    const Vec2 wanted(countRight + kMarkerGap + Text_1->PreferredWidth() / 2, countCentre.y);
+    marker->SetAnchoredPosition(marker->AnchoredPosition() + wanted - markerCentre);
 }
 
 }  // namespace gobble::game

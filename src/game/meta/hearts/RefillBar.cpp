@@ -15,7 +15,9 @@ constexpr int kCountdownEndDelay = 1;  // frames of real time before the step is
 
 RefillCatchUp CatchUpRefill(int count, int pull, double passed, int step, int max) {
     const auto steps = static_cast<int>(std::clamp(passed / step, 0.0, static_cast<double>(max)));
-    auto remaining = static_cast<float>(step * (max + pull - count)) - static_cast<float>(passed);
+    // In double: a damaged pull or count at the end of its range would overflow an int here.
+    const double owed = static_cast<double>(step) * (static_cast<double>(max) + pull - count);
+    auto remaining = static_cast<float>(owed - passed);
     if (remaining > static_cast<float>(step)) {
         remaining = std::fmod(remaining - static_cast<float>(step), static_cast<float>(step));
     }
@@ -58,7 +60,7 @@ void RefillBar::PlayState(const std::string& state, float speed) const {
 }
 
 void RefillBar::ChangeCount(int add, bool withAnim, float timerDelay, bool saveDateTime, int upperBound) {
-    _count = std::clamp(_count + add, 0, std::max(upperBound, 0));
+    _count = std::clamp(ClampedSum(_count, add), 0, std::max(upperBound, 0));
     const bool isBelowMax = _count < _max;
     ShowBelowMax(isBelowMax);
     SaveBox save = SaveBoxLoader::Load();

@@ -35,13 +35,21 @@ void AddLivesController::Show() {
     _restoreButton->SetActive(true);
     RefreshButtons();
     if (_levelFlow) _levelFlow->HoldLevel(*this);
-    CallAfter(
-        _initSoundDelay,
-        [this] {
-            GameManager::Get<SoundController>()->Play("NoEnought");
-            Report(LivesEventId::no_lives_show);
-        },
-        Clock::Real);
+    ++_unreportedShowings;
+    // Detached, for Hide cancels the popup's calls, and every showing is to be reported.
+    StartDetached(AnnounceShowing());
+}
+
+Routine AddLivesController::AnnounceShowing() {
+    co_await RealSeconds(_initSoundDelay);
+    if (ReportShowing()) GameManager::Get<SoundController>()->Play("NoEnought");
+}
+
+bool AddLivesController::ReportShowing() {
+    if (_unreportedShowings == 0) return false;
+    --_unreportedShowings;
+    Report(LivesEventId::no_lives_show);
+    return true;
 }
 
 void AddLivesController::Hide() {
@@ -57,6 +65,9 @@ void AddLivesController::GetLivesByAds() {
         _lives->RestoreAllLives();
         _closeButton->SetActive(false);
         _restoreButton->SetActive(false);
+        // A refill within the wait comes after the showing in the reports too.
+        while (ReportShowing()) {
+        }
         Report(LivesEventId::restore_lives_with_ads);
         CallAfter(
             _autoCloseDelay,

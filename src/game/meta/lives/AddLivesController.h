@@ -20,6 +20,9 @@ public:
 
 private:
     void RefreshButtons();
+    Routine AnnounceShowing();
+    /// Reports the oldest showing not reported yet; false when there is none.
+    bool ReportShowing();
     static void Report(LivesEventId eventId);
 
     Ref<LivesInfoWidget> _livesInfoWidget;
@@ -31,6 +34,7 @@ private:
     Ref<LevelFlowController> _levelFlow;
     Ref<LivesController> _lives;
     bool _active = false;
+    int _unreportedShowings = 0;
 
     SCENE_FIELDS(AddLivesController, _livesInfoWidget, _closeButton, _restoreButton, _initSoundDelay, _autoCloseDelay,
                  GetLivesByAds)
