@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the six sample clips of the cross promotion into assets/video: bouncing blobs, a label and a jingle.
+"""Writes the six clips of the cross promotion into assets/video: bouncing blobs, a game's title and a jingle.
 
 Needs `theora_encoder_example` (Debian package libtheora-bin).
 """
@@ -26,6 +26,9 @@ JINGLE_LOUDNESS = -27
 WHITE = (255, 255, 255)
 INK = (52, 40, 72)
 
+# The games that the clips show, by the first part of a clip's name; the second part is the clip's world.
+TITLES = {"RVK": "BLOB RALLY", "PQ": "PEBBLE POP", "ZN": "ZIPPY NIBBLES"}
+
 # Name: (sky, ground, blobs, jingle).
 CLIPS = {
     "RVK_1": ((232, 98, 92), (176, 60, 72), (255, 214, 92), "C5 E5 G5 E5 A5 G5 E5 C5"),
@@ -40,8 +43,9 @@ CLIPS = {
 def draw_backdrop(name, sky, ground):
     picture = Picture(WIDTH, HEIGHT, sky)
     picture.band(GROUND, HEIGHT, ground)
-    picture.text("SAMPLE CLIP", WIDTH / 2, 28, 38, WHITE)
-    picture.text(name.replace("_", " "), WIDTH / 2, 86, 24, WHITE)
+    game, world = name.split("_")
+    picture.text(TITLES[game], WIDTH / 2, 30, 30, WHITE)
+    picture.text(f"WORLD {world}", WIDTH / 2, 82, 20, WHITE)
     return picture
 
 
