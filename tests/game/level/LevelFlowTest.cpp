@@ -47,6 +47,18 @@ private:
     std::vector<std::string> _events;
 };
 
+TEST_F(LevelFlowTest, ALevelOpensByItselfAndIsNamedForTwoSeconds) {
+    gameConfig = R"("FirstLevelNumber": 5)";
+    StartEmptyLevel();
+    EXPECT_EQ(Shown("LevelCaption/Ribbon/Title"), "Level 5");
+    EXPECT_EQ(LevelDataLoader::LoadLevelByIndex(4).LevelMode, LevelModeId::Launched);
+    const Transform& ribbon = Player::FindVisible("LevelCaption/Ribbon")->GetTransform();
+    RunSeconds(1.8);
+    EXPECT_EQ(ribbon.LocalScale().x, 1);
+    RunSeconds(0.6);
+    EXPECT_EQ(ribbon.LocalScale().x, 0) << "the caption shrinks away two seconds after the level opened";
+}
+
 TEST_F(LevelFlowTest, TwoDeathsAreOneFailureAndOneReload) {
     Start();
     CharacterController::OnCharacterDied.Raise();

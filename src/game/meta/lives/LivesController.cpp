@@ -1,6 +1,7 @@
 #include "game/meta/lives/LivesController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/level/LevelFlowController.h"
 #include "game/shell/GameManager.h"
@@ -27,7 +28,10 @@ void LivesController::Activate() {
 
 int LivesController::GetRestoreTimeLeft() const {
     if (!_isLivesRestoring) return -1;
-    const double seconds = (_restoreCompleteTime - DateTime::Now()).TotalSeconds();
+    // A countdown from a start that could not be read ended some two thousand years ago, further than an int counts.
+    constexpr double kFewest = std::numeric_limits<int>::min();
+    constexpr double kMost = std::numeric_limits<int>::max() - 1;
+    const double seconds = std::clamp((_restoreCompleteTime - DateTime::Now()).TotalSeconds(), kFewest, kMost);
     return static_cast<int>(seconds) + 1;
 }
 
