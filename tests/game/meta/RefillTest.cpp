@@ -162,6 +162,17 @@ TEST_F(RefillTest, TheEnergyGiftCountsUpAndGoesPastTheFreeMaximum) {
     EXPECT_FALSE(IsVisible("Energy/View/Panel/Content/EnergyBar/Timer")) << "no countdown above the free maximum";
 }
 
+TEST_F(RefillTest, AClaimedEnergyGiftIsCreditedEvenIfItsPopupIsClosedOnTheWay) {
+    StartEmptyLevel();
+    OpenDebugPanel();
+    Tap("DebugRewardEnergyButton");
+    Tap("ClaimButton");
+    RunSeconds(0.7);  // counted, and waiting to slide away
+    UIManager::HideAll();
+    RunSeconds(3);
+    EXPECT_EQ(Save().energy, 17);
+}
+
 TEST_F(RefillTest, AVideoForEnergyMayCarryItPastTheFreeMaximum) {
     StartEmptyLevel();
     OpenDebugPanel();
