@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameTest.h"
 #include "game/meta/RewardedAds.h"
@@ -161,6 +162,17 @@ TEST_F(RefillTest, TheEnergyGiftCountsUpAndGoesPastTheFreeMaximum) {
     EXPECT_FALSE(IsVisible("Energy/View/Panel/Content/EnergyBar/Timer")) << "no countdown above the free maximum";
 }
 
+TEST_F(RefillTest, AClaimedEnergyGiftIsCreditedEvenIfItsPopupIsClosedOnTheWay) {
+    StartEmptyLevel();
+    OpenDebugPanel();
+    Tap("DebugRewardEnergyButton");
+    Tap("ClaimButton");
+    RunSeconds(0.7);  // counted, and waiting to slide away
+    UIManager::HideAll();
+    RunSeconds(3);
+    EXPECT_EQ(Save().energy, 17);
+}
+
 TEST_F(RefillTest, AVideoForEnergyMayCarryItPastTheFreeMaximum) {
     StartEmptyLevel();
     OpenDebugPanel();
@@ -175,6 +187,31 @@ TEST_F(RefillTest, AVideoForEnergyMayCarryItPastTheFreeMaximum) {
               "AddEnergy");
     EXPECT_FALSE(IsVisible("AddEnergy/View")) << "the energy bar that opened it closes it";
     EXPECT_TRUE(IsVisible("Energy/View"));
+}
+
+TEST_F(RefillTest, AnEnergyBarShowsAndHidesOnlyThePartItNamesAndStaysHiddenThroughAReturnToTheFront) {
+    StartEngine();
+    SaveBoxLoader::Update([](SaveBox& save) {
+        save.energy = 3;
+        save.lastEnergyLaunchDate = DateTime::Now().ToGeneralText();
+    });
+    LoadScene(
+        "Ui: {Canvas: {}, children: {Bar: {template: templates/screens/parts/EnergyBar.yaml, "
+        "EnergyBar: {view: Count}}}}");
+    EnergyBar& bar = Get<EnergyBar>("Bar");
+    bar.Initialize(50, 12);
+    bar.Show();
+    EXPECT_TRUE(Object("Bar/Count").IsActive());
+    EXPECT_TRUE(Object("Bar/Timer").IsActive()) << "below the free maximum";
+
+    bar.Hide();
+    EXPECT_TRUE(Object("Bar").IsActive()) << "only the part it names";
+    EXPECT_FALSE(Object("Bar/Count").IsActive());
+    EXPECT_FALSE(Object("Bar/Timer").IsActive()) << "a stopped countdown is not left on view";
+    Engine::SetFocus(false);
+    Engine::SetFocus(true);
+    RunFrames(1);
+    EXPECT_FALSE(Object("Bar/Count").IsActive()) << "a hidden bar is not shown again";
 }
 
 TEST_F(RefillTest, TheMarkOfSpentEnergyStandsJustRightOfTheCount) {

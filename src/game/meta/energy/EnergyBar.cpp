@@ -26,6 +26,11 @@ void EnergyBar::Initialize(int addEnergyDelay, int maxFreeEnergy) {
     Setup(addEnergyDelay, maxFreeEnergy);
 }
 
+void EnergyBar::Hide() {
+    RefillBar::Hide();
+    CountdownTimer->GetObject().SetActive(false);
+}
+
 void EnergyBar::AddEnergy(int count, std::string_view /*who*/, bool useMaxLimit) {
     ChangeCount(count, true, static_cast<float>(Step()), true, useMaxLimit ? MaxFreeEnergy : kUnbounded);
 }

@@ -16,6 +16,7 @@ public:
     EnergyBar();
 
     void Initialize(int addEnergyDelay, int maxFreeEnergy);
+    void Hide() override;
     /// `who` only names the caller. Without `useMaxLimit` the count may pass the free maximum.
     void AddEnergy(int count, std::string_view who, bool useMaxLimit);
     int EnergyCount() const { return Count(); }
@@ -32,9 +33,11 @@ private:
     void CatchUp(const RefillCatchUp& catchUp) override;
     Ref<Text> CountText() const override { return TextEnergyCount; }
     Ref<game::CountdownTimer> Countdown() const override { return CountdownTimer; }
+    SceneObject& View() override { return _view ? *_view : GetObject(); }
+    bool IsShown() const override { return Active; }
     void PlaceMarker();
 
-    Ref<SceneObject> _view;
+    Ref<SceneObject> _view;    // the part that shows; the whole bar when it names none
     int _addEnergyDelay = 30;  // seconds
 
     SCENE_FIELDS(EnergyBar, TextEnergyCount, Text_1, CountdownTimer, ButtonAddEnergy, MaxFreeEnergy, _view,

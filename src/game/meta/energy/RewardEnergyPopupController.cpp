@@ -49,9 +49,8 @@ void RewardEnergyPopupController::Show() {
 }
 
 void RewardEnergyPopupController::Hide() {
+    // A claim under way still counts, slides away and reports back: closing the popup must not lose it.
     Active = false;
-    _isCounting = false;
-    CancelCalls();
     _view->Hide();
 }
 

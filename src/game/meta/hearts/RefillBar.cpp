@@ -27,7 +27,7 @@ RefillCatchUp CatchUpRefill(int count, int pull, double passed, int step, int ma
 void RefillBar::Show() {
     if (!Initialized) return;
     Active = true;
-    GetObject().SetActive(true);
+    View().SetActive(true);
 
     Countdown()->Stop();
     SaveBox save = SaveBoxLoader::Load();
@@ -42,7 +42,7 @@ void RefillBar::Show() {
 
 void RefillBar::Hide() {
     Countdown()->Stop();
-    GetObject().SetActive(false);
+    View().SetActive(false);
     Active = false;
 }
 
@@ -80,11 +80,11 @@ void RefillBar::ChangeCount(int add, bool withAnim, float timerDelay, bool saveD
 }
 
 void RefillBar::OnFocus(bool hasFocus) {
-    if (hasFocus && Initialized && GetObject().IsActiveInHierarchy()) Show();
+    if (hasFocus && Initialized && IsShown()) Show();
 }
 
 void RefillBar::OnPause(bool isPaused) {
-    if (!isPaused && Initialized && GetObject().IsActiveInHierarchy()) Show();
+    if (!isPaused && Initialized && IsShown()) Show();
 }
 
 void RefillBar::OnCountdownOver() {

@@ -38,7 +38,7 @@ public:
 
     /// Does nothing before it is initialised.
     void Show();
-    void Hide();
+    virtual void Hide();
 
     int Count() const { return _count; }
     int Max() const { return _max; }
@@ -60,6 +60,10 @@ protected:
     virtual void CatchUp(const RefillCatchUp& catchUp) = 0;
     virtual Ref<Text> CountText() const = 0;
     virtual Ref<game::CountdownTimer> Countdown() const = 0;
+    /// What showing and hiding the bar turn on and off.
+    virtual SceneObject& View() { return GetObject(); }
+    /// Whether coming back to the front shows the bar again.
+    virtual bool IsShown() const { return GetObject().IsActiveInHierarchy(); }
 
 private:
     void OnFocus(bool hasFocus) override;
