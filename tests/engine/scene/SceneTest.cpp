@@ -179,6 +179,7 @@ TEST_F(SceneTest, AWrongFileNamesLineAndCauseAndBuildsNothing) {
         {"B: {template: Tower.yaml, children: {Top/Big: }}", "Test.yaml:2: Top/Big: there is no such object"},
         {"A:", "Test.yaml:2: the key 'A' is repeated"},
         {"B: &b {children: {C: *b}}", "Test.yaml:2: aliases are not supported"},
+        {"B: " + std::string(100'000, '[') + std::string(100'000, ']'), "Test.yaml:2: the nesting is deeper than 100"},
     };
     for (const auto& [line, message] : cases) {
         EXPECT_THAT([&] { LoadScene("A: {Probe: }\n" + line); }, testing::ThrowsMessage<DataError>(HasSubstr(message)));

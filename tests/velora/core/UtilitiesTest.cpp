@@ -1,3 +1,4 @@
+#include "engine/core/JsonDepth.h"
 #include "velora/KitTest.h"
 #include "velora/core/ApplicationUtils.h"
 #include "velora/core/ServiceEndpoints.h"
@@ -12,6 +13,16 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 using KitUtilitiesTest = KitTest;
+
+// Walks of a document recurse, so one that nests without end would run out of stack wherever it is copied or written.
+TEST(JsonValueTest, NestingIsReadUpToTheLimitAndRefusedBeyondIt) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_EQ(JsonValue::Parse(nested(kMaxJsonDepth)).ToString(), nested(kMaxJsonDepth));
+    for (const int depth : {kMaxJsonDepth + 1, 100'000}) {
+        EXPECT_THAT([&] { JsonValue::Parse(R"({"game_config": {"x": )" + nested(depth) + "}}"); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr("nests deeper than 100 levels")));
+    }
+}
 
 TEST_F(KitUtilitiesTest, UlidsSortByTimeAndSurviveTheirText) {
     StartEngine();

@@ -37,7 +37,7 @@ void AddLivesController::Show() {
     if (_levelFlow) _levelFlow->HoldLevel(*this);
     CallAfter(
         _initSoundDelay,
-        [this] {
+        [] {
             GameManager::Get<SoundController>()->Play("NoEnought");
             Report(LivesEventId::no_lives_show);
         },
