@@ -12,7 +12,7 @@
 namespace gobble {
 namespace {
 
-// The deepest scene written by hand nests some two dozen levels; the recursive walks of a tree stand far deeper ones.
+// Scenes written by hand nest some two dozen levels; the recursive walks of a tree bear far more than this.
 constexpr std::size_t kMaxDepth = 100;
 
 /// Builds the tree from the parser's events, so that no alias is ever followed.
