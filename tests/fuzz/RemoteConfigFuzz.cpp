@@ -13,9 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::StartKit();
     const HttpResponse answer{
         .result = HttpResult::Success, .status = 200, .body = std::string(fuzz::Text(data, size))};
-    velora::LumarelRemoteConfig::TakeResponse(answer, false);
-    // The next launch begins from the cache that this one left.
+    // Just after an update of the app the answer only refreshes the cache, which the next launch begins from.
+    velora::LumarelRemoteConfig::TakeResponse(answer, true);
     velora::LumarelRemoteConfig::LoadLocalGameConfig(velora::LumarelConfig::gameId(), Device::Facts().appVersion);
+    velora::LumarelRemoteConfig::TakeResponse(answer, false);
     velora::DataService service(velora::Velora::Settings());
     const game::ScrapeToSnackConfig& config = service.GetCustomConfig<game::ScrapeToSnackConfig>();
     (void)config;

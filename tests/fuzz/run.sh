@@ -35,9 +35,10 @@ done
 for target in "${targets[@]}"; do
     log=build/fuzz/$target.log
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     last=$(grep -aE '^#[0-9]+' "$log" | tail -n 1 || true)
     coverage=$(sed -nE 's/.* cov: ([0-9]+) ft: ([0-9]+) corp: ([0-9]+).*/\1 edges, \2 features, \3 inputs/p' <<<"$last")
-    echo "$target: ${executions:-?} executions in ${seconds} s, ${coverage:-no coverage line}"
+    echo "$target: ${executions:-?} executions in $((${executions:-0} / ${rate:-1})) s, ${coverage:-no coverage line}"
     if grep -aqE '^(==[0-9]+==ERROR|SUMMARY: |ALARM: |.*runtime error: |.*deadly signal)' "$log" || [[ -z $executions ]]; then
         failed=1
         echo "== $target failed; its input is in build/fuzz/artifacts/$target:"
