@@ -299,5 +299,24 @@ TEST(DamagedDataTest, DamagedFilesAndOddEntriesStillBringALevelIntoPlay) {
     std::cout << fmt::format("{} damaged data folders played\n", played);
 }
 
+TEST(DeepConfigTest, AnAnswerNestedWithoutEndStillBringsTheFirstLevelIntoPlayAtEveryLaunch) {
+    const TemporaryFolder folder;
+    const fs::path config = folder.Path() / "config.json";
+    std::ofstream(config) << R"({"game_config": {"x": )" << std::string(100'000, '[') << std::string(100'000, ']')
+                          << "}}";
+    const fs::path script = folder.Path() / "play.txt";
+    std::ofstream(script) << "until-level 1\n";
+    const fs::path data = folder.Path() / "data";
+    const fs::path output = folder.Path() / "output.txt";
+    for (const char* launch : {"first launch", "next launch"}) {
+        EXPECT_EQ(
+            RunPlaytest({"--data-dir", data.string(), "--config", config.string(), "script", script.string()}, output),
+            0)
+            << launch << "\n"
+            << ReadFile(output);
+        EXPECT_FALSE(fs::exists(data / kCacheName)) << launch << " cached the answer";
+    }
+}
+
 }  // namespace
 }  // namespace gobble

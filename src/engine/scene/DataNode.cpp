@@ -12,6 +12,9 @@
 namespace gobble {
 namespace {
 
+// Scenes written by hand nest some two dozen levels; the recursive walks of a tree bear far more than this.
+constexpr std::size_t kMaxDepth = 100;
+
 /// Builds the tree from the parser's events, so that no alias is ever followed.
 class TreeBuilder final : public YAML::EventHandler {
 public:
@@ -43,13 +46,18 @@ private:
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
                          YAML::EmitterStyle::value) override {
-        _open.push_back({Make(DataNode::Kind::List, mark)});
+        Open(Make(DataNode::Kind::List, mark));
     }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
-        _open.push_back({Make(DataNode::Kind::Map, mark)});
+        Open(Make(DataNode::Kind::Map, mark));
     }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
+
+    void Open(DataNode node) {
+        if (_open.size() >= kMaxDepth) node.Fail(fmt::format("the nesting is deeper than {} levels", kMaxDepth));
+        _open.push_back({std::move(node)});
+    }
 
     void Close() {
         DataNode node = std::move(_open.back().node);

@@ -97,10 +97,11 @@ SceneObject& SceneBuilder::Clone(const SceneObject& original, Transform* parent)
     for (const SceneObject* object : originals) {
         for (const auto& component : object->_components) {
             if (component.get() == object->_transform) continue;
-            components.emplace_back(component.get(), ComponentTypes::Of(*component));
+            const Component& original = *component;
+            components.emplace_back(component.get(), ComponentTypes::Of(original));
             if (components.back().second) continue;
             throw InvalidOperationError(
-                fmt::format("{} cannot be cloned: {} is not registered", object->Path(), TypeName(typeid(*component))));
+                fmt::format("{} cannot be cloned: {} is not registered", object->Path(), TypeName(typeid(original))));
         }
     }
 

@@ -59,6 +59,9 @@ private:
         if (const DataNode* base = description.Find("template")) {
             const std::string& file = base->AsText();
             if (!Assets::Exists(file)) base->Fail(fmt::format("the asset '{}' does not exist", file));
+            // Read as YAML, another asset would report its own first line as the place of the mistake.
+            if (!file.ends_with(".yaml"))
+                base->Fail(fmt::format("'{}' is not a template, which is a .yaml file", file));
             if (std::ranges::count(_openFiles, file) > 0) {
                 base->Fail(fmt::format("the templates form a cycle: {} > {}", fmt::join(_openFiles, " > "), file));
             }

@@ -5,10 +5,12 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "sdk/local/Answers.h"
@@ -20,21 +22,31 @@ using Json = nlohmann::json;
 
 constexpr const char* kSettingsFile = "sdk.json";
 
-Json ReadSettingsFile() {
-    std::ifstream file(Engine::DataFolder() / kSettingsFile);
-    if (!file) return Json::object();
-    Json settings = Json::parse(file, nullptr, false);
-    if (settings.is_object()) return settings;
-    Log::Warning("{} is not a JSON object and is ignored", kSettingsFile);
+/// What cannot be read counts as no settings at all, with a warning.
+Json ReadSettings(std::istream& text) {
+    try {
+        Json settings = Json::parse(text, JsonDepthLimit<Json>(), false);
+        if (settings.is_object()) return settings;
+        Log::Warning("{} is not a JSON object and is ignored", kSettingsFile);
+    } catch (const JsonDepthError& error) {
+        Log::Warning("{}: {} and is ignored", kSettingsFile, error.what());
+    }
     return Json::object();
 }
 
-Json ReadSection(const std::string& name) {
-    static const Json settings = ReadSettingsFile();
+Json SectionOf(const Json& settings, const std::string& name) {
     Json section = settings.value(name, Json());
     if (section.is_null() || section.is_object()) return section;
     Log::Warning("{}: the section {} is not an object and is ignored", kSettingsFile, name);
     return Json();
+}
+
+Json ReadSection(const std::string& name) {
+    static const Json settings = [] {
+        std::ifstream file(Engine::DataFolder() / kSettingsFile);
+        return file ? ReadSettings(file) : Json::object();
+    }();
+    return SectionOf(settings, name);
 }
 
 }  // namespace
@@ -69,6 +81,11 @@ struct StandIn::Settings {
 
 StandIn::StandIn(std::string name)
     : _name(std::move(name)), _recorder(_name), _settings(std::make_unique<Settings>(_name, ReadSection(_name))) {}
+
+StandIn::StandIn(std::string name, std::string_view settingsText) : _name(std::move(name)), _recorder(_name) {
+    std::istringstream text{std::string(settingsText)};
+    _settings = std::make_unique<Settings>(_name, SectionOf(ReadSettings(text), _name));
+}
 
 StandIn::~StandIn() = default;
 

@@ -19,6 +19,8 @@ public:
 
 protected:
     explicit StandIn(std::string name);
+    /// Obeys this text, read as `sdk.json` is, in place of the file.
+    StandIn(std::string name, std::string_view settingsText);
     ~StandIn();
 
     /// Writes the call's line, then throws if the call is listed under "fail". Any thread.

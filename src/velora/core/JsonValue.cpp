@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
+
 namespace gobble::velora {
 namespace {
 
@@ -27,9 +29,11 @@ struct JsonValue::Node {
 
 JsonValue JsonValue::Parse(std::string_view text) {
     try {
-        const auto document = std::make_shared<const Json>(Json::parse(text));
+        const auto document = std::make_shared<const Json>(Json::parse(text, JsonDepthLimit<Json>()));
         return JsonValue(std::make_shared<Node>(Node{document, *document}));
     } catch (const Json::exception& error) {
+        throw JsonError(error.what());
+    } catch (const JsonDepthError& error) {
         throw JsonError(error.what());
     }
 }

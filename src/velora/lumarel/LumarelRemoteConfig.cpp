@@ -132,14 +132,17 @@ Routine LumarelRemoteConfig::RemoteConfigRoutine(bool firstConfigLoaded) {
     HttpCall call = Http::Get(Lumarel::AuthorizedRequest(GetEndPoint(), kTimeoutSeconds));
     while (!call.Poll()) co_await NextFrame();
 
-    const HttpResponse& response = call.Response();
+    TakeResponse(call.Response(), firstConfigLoaded);
+    initialized = true;
+}
+
+void LumarelRemoteConfig::TakeResponse(const HttpResponse& response, bool firstConfigLoaded) {
     if (response.result == HttpResult::ConnectionError) {
         LogError("Error: " + response.error);
     } else {
         LogInfo(fmt::format("Configuration response: {} bytes", response.body.size()));
         if (response.status == kStatusOk) TakeDownload(response.body, firstConfigLoaded);
     }
-    initialized = true;
 }
 
 void LumarelRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const std::string& localVersion) {

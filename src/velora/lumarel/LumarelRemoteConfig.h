@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/Http.h"
 #include "engine/scene/Routine.h"
 #include "velora/core/JsonValue.h"
 #include "velora/lumarel/LumarelRemoteJSONConfig.h"
@@ -23,6 +24,8 @@ public:
 
     /// With `firstConfigLoaded` nobody waits for the download, and it only refreshes the cache.
     static Routine RemoteConfigRoutine(bool firstConfigLoaded);
+    /// What the routine does with the server's answer: logs it, and applies and caches a document that it brings.
+    static void TakeResponse(const HttpResponse& response, bool firstConfigLoaded);
 
     /// Applies the cached copy, or else the built-in one.
     static void LoadLocalGameConfig(const std::string& gameId, const std::string& localVersion);

@@ -165,6 +165,7 @@ TEST_F(SceneTest, ACloneRedirectsInnerReferencesAndBindings) {
 
 TEST_F(SceneTest, AWrongFileNamesLineAndCauseAndBuildsNothing) {
     WriteAsset("Loop.yaml", "children: {Inner: {template: Loop.yaml}}");
+    WriteAsset("Picture.svg", "<svg/>");
     const std::pair<std::string, std::string> cases[] = {
         {"B: {Probe: [}", "Test.yaml:2: illegal flow end"},
         {"B: {Gong: }", "Test.yaml:2: Gong: unknown component type"},
@@ -176,9 +177,11 @@ TEST_F(SceneTest, AWrongFileNamesLineAndCauseAndBuildsNothing) {
         {"B: {Bell: {OnPulled: {method: Toll}}}", "Test.yaml:2: method: no component of B lists a method 'Toll'"},
         {"B: {template: None.yaml}", "Test.yaml:2: template: the asset 'None.yaml' does not exist"},
         {"B: {template: Loop.yaml}", "Loop.yaml:1: template: the templates form a cycle"},
+        {"B: {template: Picture.svg}", "Test.yaml:2: template: 'Picture.svg' is not a template"},
         {"B: {template: Tower.yaml, children: {Top/Big: }}", "Test.yaml:2: Top/Big: there is no such object"},
         {"A:", "Test.yaml:2: the key 'A' is repeated"},
         {"B: &b {children: {C: *b}}", "Test.yaml:2: aliases are not supported"},
+        {"B: " + std::string(100'000, '[') + std::string(100'000, ']'), "Test.yaml:2: the nesting is deeper than 100"},
     };
     for (const auto& [line, message] : cases) {
         EXPECT_THAT([&] { LoadScene("A: {Probe: }\n" + line); }, testing::ThrowsMessage<DataError>(HasSubstr(message)));

@@ -48,6 +48,16 @@ TEST_F(StandInTest, ABrokenSettingsFileIsIgnored) {
     EXPECT_THAT(TakeLog(LogType::Warning), testing::Contains(testing::HasSubstr("sdk.json")));
 }
 
+// Each stand-in copies its section, and the copy recurses.
+TEST_F(StandInTest, ASettingsFileNestedWithoutEndIsIgnored) {
+    SetSdkSettings(R"({"adjust": {"fail": ["*"], "x": )" + std::string(100'000, '[') + std::string(100'000, ']') +
+                   "}}");
+    StartEngine();
+    EXPECT_NO_THROW(sdk::Get<IAdjust>().TrackEvent({}));
+    EXPECT_THAT(TakeLog(LogType::Warning),
+                testing::Contains(testing::HasSubstr("sdk.json: the document nests deeper")));
+}
+
 TEST_F(StandInTest, AMistypedSettingIsIgnoredAndSaidOnce) {
     SetSdkSettings(R"({"adjust": {"adId": 7, "fail": "*"}, "firebase": []})");
     StartEngine();

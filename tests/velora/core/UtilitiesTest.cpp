@@ -1,3 +1,4 @@
+#include "engine/core/JsonDepth.h"
 #include "velora/KitTest.h"
 #include "velora/core/ApplicationUtils.h"
 #include "velora/core/ServiceEndpoints.h"
@@ -12,6 +13,41 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 using KitUtilitiesTest = KitTest;
+
+// Walks of a document recurse, so one that nests without end would run out of stack wherever it is copied or written.
+TEST(JsonValueTest, NestingIsReadUpToTheLimitAndRefusedBeyondIt) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_EQ(JsonValue::Parse(nested(kMaxJsonDepth)).ToString(), nested(kMaxJsonDepth));
+    for (const int depth : {kMaxJsonDepth + 1, 100'000}) {
+        EXPECT_THAT([&] { JsonValue::Parse(R"({"game_config": {"x": )" + nested(depth) + "}}"); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr("nests deeper than 100 levels")));
+    }
+}
+
+// Each odd text is either read, as the value written here, or refused with an error: none is left undefined.
+TEST(JsonValueTest, OddTextsAreReadOrRefused) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"a": 1e400})", nullptr},
+        {R"({"a": 9223372036854775807})", "9223372036854775807"},
+        {R"({"a": 9223372036854775808})", "9223372036854775808"},
+        {R"({"a": -9223372036854775809})", "-9.223372036854776e+18"},
+        {R"({"a": 1e-400})", "0.0"},
+        {"{\"a\": \"\xff\"}", nullptr},
+        {"{\"a\": \"\xed\xa0\x80\"}", nullptr},
+        {R"({"a": "x\u0000y"})", R"("x\u0000y")"},
+        {std::string("{\"a\": \"x\0y\"}", 11), nullptr},
+        {"\xef\xbb\xbf{\"a\": 1}", "1"},
+        {R"({"a": 1, "a": 2})", "2"},
+    };
+    for (const auto& [text, read] : cases) {
+        if (read) {
+            EXPECT_EQ(JsonValue::Parse(text)["a"].ToString(), read) << text;
+        } else {
+            EXPECT_THROW(JsonValue::Parse(text), JsonError) << text;
+        }
+    }
+    EXPECT_EQ(JsonValue::Parse(R"({"a": 9223372036854775808})")["a"].AsInteger(), std::nullopt);
+}
 
 TEST_F(KitUtilitiesTest, UlidsSortByTimeAndSurviveTheirText) {
     StartEngine();

@@ -67,10 +67,14 @@ TEST_F(RemoteConfigTest, EachKindOfAnswerLeavesTheRightCopyAndCache) {
     Server().NeverAnswer(kConfigPath);
     ExpectLaunch("no answer", {"1", "1", "Error: ", 5});
 
-    for (const char* garbage : {"<html>", "", "[1]", R"({"version": "4", "game_config": {"cmp": {"enabled": 1}}})"}) {
+    const std::string nestedWithoutEnd =
+        R"({"version": "5", "game_config": {"x": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}";
+    for (const std::string& garbage :
+         {std::string("<html>"), std::string(), std::string("[1]"),
+          std::string(R"({"version": "4", "game_config": {"cmp": {"enabled": 1}}})"), nestedWithoutEnd}) {
         WriteDataFile(ConfigName(), Document("1"));
         ServeConfig(garbage);
-        ExpectLaunch(garbage, {"built-in", std::nullopt, "Failed to download remote config"});
+        ExpectLaunch(garbage.substr(0, 40).c_str(), {"built-in", std::nullopt, "Failed to download remote config"});
     }
 }
 
