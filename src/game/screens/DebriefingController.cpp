@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Text.h"
-#include "game/balls/BallController.h"
 #include "game/level/LevelCompleteController.h"
-#include "game/level/LevelControlManager.h"
 #include "game/meta/challenge/ChallengeLevelFlow.h"
 #include "game/meta/coins/CashBarCanvas.h"
 #include "game/meta/coins/FlyingCoinsControllerCanvas.h"
@@ -56,10 +54,6 @@ void DebriefingController::Show() {
     const std::string challenge = ChallengeLevelFlow::Caption();
 
     _title->text = challenge.empty() ? _levelTitle : fmt::format("{} complete!", challenge);
-    const Ref<BallController> balls = LevelControlManager::Get<BallController>();
-    const bool isCouples = balls && balls->HasCouples();
-    _heroFigure->SetActive(!isCouples);
-    _coupleFigure->SetActive(isCouples);
     _view->Show();
     UIManager::Get<LobbyController>()->Show();
     BackEffects->SetActive(true);
