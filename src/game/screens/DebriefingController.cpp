@@ -74,7 +74,7 @@ void DebriefingController::FlyReward(int coins) {
         UIManager::Get<FlyingCoinsControllerCanvas>()
             ->SpawnCoins(kFlyingCoins, from, _cashBar->GetCoinPosition() * Vec3(1, 1, 0))
             .OnComplete([] { GameManager::Get<SoundController>()->Play("GetPopupReward"); });
-        const auto count = [this, balance] { _cashBar->SetUpdateValueTo(static_cast<float>(balance)); };
+        const auto count = [this, balance] { _cashBar->SetUpdateValueTo(balance); };
         CallAfter(kBalanceDelaySeconds, count, Clock::Real);
     };
     CallAfter(kCoinsDelaySeconds, fly, Clock::Real);
