@@ -5,7 +5,7 @@
 #include "game/level/CameraController.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/WinAnimationController.h"
-#include "game/sand/EraserController.h"
+#include "game/sand/BaseEraser.h"
 #include "game/shell/Delay.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundControllers.h"
@@ -42,7 +42,7 @@ void CharacterController::Initialize() {
 
 void CharacterController::Activate() {
     _winAnimationController = LevelControlManager::Get<WinAnimationController>();
-    _eraserController = LevelControlManager::Get<EraserController>();
+    _eraserController = LevelControlManager::Get<BaseEraser>();
     const SoundController& sounds = *GameManager::Get<SoundController>();
     _soundsGulp = {sounds.GetSound("Gulp_1"), sounds.GetSound("Gulp_2"), sounds.GetSound("Gulp_3")};
     _eatSound = sounds.GetSound("Eat");

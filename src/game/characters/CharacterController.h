@@ -11,7 +11,7 @@ class AudioSource;
 namespace gobble::game {
 
 class BaseSoftCharacter;
-class EraserController;
+class BaseEraser;
 class IEntity;
 class Microbe;
 class RedCell;
@@ -64,7 +64,7 @@ private:
     std::vector<Ref<BaseSoftCharacter>> _softCharacters;
     std::vector<Ref<RedCell>> _redCells;
     std::vector<Ref<Microbe>> _microbes;
-    Ref<EraserController> _eraserController;
+    Ref<BaseEraser> _eraserController;
     Ref<WinAnimationController> _winAnimationController;
     bool _isFailActivated = false;
 

@@ -14,7 +14,7 @@
 #include "game/level/CameraController.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelOutDetector.h"
-#include "game/sand/EraserController.h"
+#include "game/sand/BaseEraser.h"
 #include "game/shell/Delay.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSettings.h"
@@ -187,9 +187,7 @@ void BombController::OnDestroy() {
 
 void BombController::OnBlast(Bomb& bomb) {
     const Vec3 center = bomb.GetTransform().Position();
-    LevelControlManager::Get<EraserController>()->CreateHole(Vec2(center), bomb.BlastAreaRadius(), kHoleSegments,
-                                                             /*withEffect=*/false, /*byUser=*/false,
-                                                             /*needSound=*/false);
+    LevelControlManager::Get<BaseEraser>()->CreateQuietHole(Vec2(center), bomb.BlastAreaRadius(), kHoleSegments);
     LevelControlManager::Get<CameraController>()->Shake();
     HapticHelper::PlayPreset(GameSettings::IsIOSPlatform ? HapticPreset::Failure : HapticPreset::MediumImpact);
     bomb.GetObject().Destroy();

@@ -17,7 +17,6 @@ class RigidBody;
 namespace gobble::game {
 
 class CameraController;
-class EraserController;
 
 /// A round charge that swells and blows up once it strikes something, a beam finds it or another blast reaches it.
 /// The blast tells a small area at once and, a physics step later, a wide one that it throws, kills and breaks.

@@ -18,6 +18,16 @@ void BaseEraser::Initialize() {
     if (const auto sounds = GameManager::Get<SoundController>()) _soundErasure = sounds->GetSound("Erasure");
 }
 
+void BaseEraser::Stop() {
+    ResetIdleFrames();
+    StopSound();
+}
+
+void BaseEraser::CreateQuietHole(Vec2 center, float radius, int segmentCount) {
+    BuildCircle(center, radius, segmentCount);
+    ClipSand();
+}
+
 void BaseEraser::CreateQuietLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount) {
     BuildCapsule(begin, end, radius, segmentCount);
     ClipSand();

@@ -21,7 +21,14 @@ public:
 
     void Initialize() override;
 
-    // These cut without effects or sound, as the holes preset in a level are cut.
+    /// A stroke that no finger draws, as the guided replay's: cut with the effects and sound of the finger's own, and
+    /// recorded by nobody. True when any sand changed.
+    virtual bool CreateGuidedLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount) = 0;
+    /// Ends a stroke: the sound stops.
+    virtual void Stop();
+
+    // These cut without effects or sound, as the holes preset in a level, or blasted, are cut.
+    void CreateQuietHole(Vec2 center, float radius, int segmentCount);
     void CreateQuietLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount);
     void CreateCircleSegmentHole(Vec2 center, float radius, int segmentCount, float rotation, float parteAngle);
     void CreateRectangleHole(Vec2 center, float xSize, float ySize, float angle);

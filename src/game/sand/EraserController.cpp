@@ -41,10 +41,13 @@ bool EraserController::CreateLongHole(Vec2 begin, Vec2 end, float radius, int se
     return Cut(end, withEffect, byUser, needSound);
 }
 
+bool EraserController::CreateGuidedLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount) {
+    return CreateLongHole(begin, end, radius, segmentCount, /*withEffect=*/true, /*byUser=*/false, /*needSound=*/true);
+}
+
 void EraserController::Stop() {
-    ResetIdleFrames();
     if (_solutionController) _solutionController->RecordAndShowNextTrack();
-    StopSound();
+    BaseEraser::Stop();
 }
 
 bool EraserController::Cut(Vec2 position, bool withEffect, bool byUser, bool needSound) {

@@ -22,8 +22,9 @@ public:
     bool CreateLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount, bool withEffect, bool byUser,
                         bool needSound);
 
-    /// Ends a stroke.
-    void Stop();
+    bool CreateGuidedLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount) override;
+    /// Also closes the stroke that is being recorded.
+    void Stop() override;
 
 private:
     bool Cut(Vec2 position, bool withEffect, bool byUser, bool needSound);

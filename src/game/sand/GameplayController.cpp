@@ -32,15 +32,6 @@ void GameplayController::LockTouch(bool isLock) {
     _hasMouseDown = false;
 }
 
-void GameplayController::SolutionMode(bool activate) {
-    if (activate) {
-        LockTouch(true);
-        IsSolutionMode = true;
-    } else {
-        _waitOffSolutionMode = true;
-    }
-}
-
 void GameplayController::OnFrame() {
     if (!_eraserController) return;
     if (Active && !IsSolutionMode) ReadTouches();
@@ -87,10 +78,7 @@ void GameplayController::ContinueStroke(const Touch& touch) {
 void GameplayController::HandleRelease() {
     if (std::exchange(_hasMouseDown, false) && _tutorialController) _tutorialController->OnTouchUp();
     _eraserController->Stop();
-    if (IsSolutionMode && _waitOffSolutionMode) {
-        IsSolutionMode = false;
-        _waitOffSolutionMode = false;
-    }
+    OnFingerLifted();
 }
 
 }  // namespace gobble::game

@@ -21,10 +21,8 @@ public:
     static inline Event<> OnTouchBegan;
 
     bool Active = false;
-    /// The guided replay owns the sand.
-    bool IsSolutionMode = false;
 
-    float EraserHoleRadius() const { return _eraserHoleRadius; }
+    float EraserHoleRadius() const override { return _eraserHoleRadius; }
     bool IsErasing() const override { return Active; }
     int SegmentCount() const override { return _segmentCount; }
 
@@ -32,9 +30,7 @@ public:
     void Activate() override;
     void Deactivate() override;
 
-    void LockTouch(bool isLock);
-    /// Leaving takes effect when the finger is next lifted, and does not switch erasing back on.
-    void SolutionMode(bool activate);
+    void LockTouch(bool isLock) override;
 
 private:
     void OnFrame() override;
@@ -52,7 +48,6 @@ private:
     SandPlaneView _view;
     Ref<TutorialController> _tutorialController;
     Ref<EraserController> _eraserController;
-    bool _waitOffSolutionMode = false;
     bool _hasMouseDown = false;
     std::map<int, Vec2> _previousTouchPoints;  // where each finger last cut
 

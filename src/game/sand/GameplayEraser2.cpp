@@ -41,12 +41,22 @@ bool GameplayEraser2::CreateLongHole(Vec2 begin, Vec2 end, float radius, int seg
     return Cut(end, withEffect);
 }
 
+bool GameplayEraser2::CreateGuidedLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount) {
+    return CreateLongHole(begin, end, radius, segmentCount, /*withEffect=*/true);
+}
+
+void GameplayEraser2::LockTouch(bool isLock) {
+    Active = !isLock;
+    _stroke.reset();
+}
+
 void GameplayEraser2::OnFrame() {
-    if (Active && TouchUtility::Enabled && TouchUtility::TouchCount() > 0) ReadTouch(TouchUtility::GetTouch(0));
+    if (Active && !IsSolutionMode && TouchUtility::Enabled && TouchUtility::TouchCount() > 0)
+        ReadTouch(TouchUtility::GetTouch(0));
     if (!Input::WasPointerReleased()) return;
     _stroke.reset();
-    StopSound();
-    ResetIdleFrames();
+    Stop();
+    OnFingerLifted();
 }
 
 void GameplayEraser2::ReadTouch(const Touch& touch) {

@@ -19,6 +19,7 @@ class TutorialController;
 class GameplayEraser2 final : public BaseEraser, public IFingerEraser {
 public:
     bool IsErasing() const override { return Active; }
+    float EraserHoleRadius() const override { return _eraserHoleRadius; }
     int SegmentCount() const override { return _segmentCount; }
 
     void Initialize() override;
@@ -28,6 +29,10 @@ public:
     void CreateHole(Vec2 center, float radius, int segmentCount, bool withEffect);
     /// True when any sand changed.
     bool CreateLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount, bool withEffect);
+    bool CreateGuidedLongHole(Vec2 begin, Vec2 end, float radius, int segmentCount) override;
+
+protected:
+    void LockTouch(bool isLock) override;
 
 private:
     /// The finger that is erasing, and where it last cut.

@@ -41,7 +41,7 @@ void CoinContinueScreen::OnContinueButtonClick() {
     Active = false;
     save.coins -= kPrice;
     SaveBoxLoader::Write(save);
-    CashBar->SetUpdateValueTo(static_cast<float>(save.coins));
+    CashBar->SetUpdateValueTo(save.coins);
     OnPaid();
 }
 
@@ -77,7 +77,7 @@ void TimeOverController::OnPaid() {
 }
 
 void TimeOverController::ShowEarnedBalance(int coins) {
-    CashBar->SetUpdateValueTo(static_cast<float>(coins));
+    CashBar->SetUpdateValueTo(coins);
 }
 
 }  // namespace gobble::game

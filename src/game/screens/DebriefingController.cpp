@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Text.h"
-#include "game/balls/BallController.h"
 #include "game/level/LevelCompleteController.h"
-#include "game/level/LevelControlManager.h"
 #include "game/meta/challenge/ChallengeLevelFlow.h"
 #include "game/meta/coins/CashBarCanvas.h"
 #include "game/meta/coins/FlyingCoinsControllerCanvas.h"
@@ -56,10 +54,6 @@ void DebriefingController::Show() {
     const std::string challenge = ChallengeLevelFlow::Caption();
 
     _title->text = challenge.empty() ? _levelTitle : fmt::format("{} complete!", challenge);
-    const Ref<BallController> balls = LevelControlManager::Get<BallController>();
-    const bool isCouples = balls && balls->HasCouples();
-    _heroFigure->SetActive(!isCouples);
-    _coupleFigure->SetActive(isCouples);
     _view->Show();
     UIManager::Get<LobbyController>()->Show();
     BackEffects->SetActive(true);
@@ -80,7 +74,7 @@ void DebriefingController::FlyReward(int coins) {
         UIManager::Get<FlyingCoinsControllerCanvas>()
             ->SpawnCoins(kFlyingCoins, from, _cashBar->GetCoinPosition() * Vec3(1, 1, 0))
             .OnComplete([] { GameManager::Get<SoundController>()->Play("GetPopupReward"); });
-        const auto count = [this, balance] { _cashBar->SetUpdateValueTo(static_cast<float>(balance)); };
+        const auto count = [this, balance] { _cashBar->SetUpdateValueTo(balance); };
         CallAfter(kBalanceDelaySeconds, count, Clock::Real);
     };
     CallAfter(kCoinsDelaySeconds, fly, Clock::Real);

@@ -43,8 +43,6 @@ private:
     void FlyReward(int coins);
 
     Ref<CrossPromo> _crossPromo;
-    Ref<SceneObject> _heroFigure;    // cheers a level of characters
-    Ref<SceneObject> _coupleFigure;  // cheers a level of ball couples
     Ref<gobble::Text> _title;
     Ref<CashBarCanvas> _cashBar;
     Ref<Transform> _coinsFrom;
@@ -54,8 +52,8 @@ private:
     int _reward = 0;
     bool _crossPromoEnabled = false;
 
-    SCENE_FIELDS(DebriefingController, BackEffects, NextButton, _crossPromo, _heroFigure, _coupleFigure, _title,
-                 _cashBar, _coinsFrom, OnContinueButtonClick)
+    SCENE_FIELDS(DebriefingController, BackEffects, NextButton, _crossPromo, _title, _cashBar, _coinsFrom,
+                 OnContinueButtonClick)
 };
 
 }  // namespace gobble::game

@@ -15,6 +15,7 @@
 #include "game/screens/ExitLevelController.h"
 #include "game/screens/FailController.h"
 #include "game/screens/InGameController.h"
+#include "game/screens/LevelFigure.h"
 #include "game/screens/LevelStars.h"
 #include "game/screens/LobbyController.h"
 #include "game/screens/LockTouchController.h"
@@ -36,7 +37,7 @@ void RegisterScreensTypes() {
     ComponentTypes::Register<TransitionController, TouchController, TouchPanel, LockTouchController,
                              MouseCursorController>();
     ComponentTypes::Register<LobbyController, LevelInfoWidget, InGameController, PauseController, SettingsController>();
-    ComponentTypes::Register<DebriefingController, LevelStars, RateUsPopupController, RateUsStars, Star,
+    ComponentTypes::Register<DebriefingController, LevelStars, LevelFigure, RateUsPopupController, RateUsStars, Star,
                              FailController>();
     ComponentTypes::Register<FailContinueController, TimeOverController, ExitLevelController, ResetLevelController>();
 }

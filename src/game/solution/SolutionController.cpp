@@ -13,8 +13,8 @@
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelFlowController.h"
 #include "game/level/TutorialController.h"
-#include "game/sand/EraserController.h"
-#include "game/sand/GameplayController.h"
+#include "game/sand/BaseEraser.h"
+#include "game/sand/IFingerEraser.h"
 #include "game/shell/Delay.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ScrapeToSnackConfig.h"
@@ -81,8 +81,9 @@ void SolutionController::Initialize() {
     _trackRecorder = GetComponentInChildren<TrackRecorder>(Search::IncludeInactive);
     _solutionPlayer = GetComponentInChildren<SolutionPlayer>(Search::IncludeInactive);
     _tutorialController = LevelControlManager::Get<TutorialController>();
-    _gamePlay = LevelControlManager::Get<GameplayController>();
-    _eraserController = LevelControlManager::Get<EraserController>();
+    // Either eraser of a level: the replay draws through what they share.
+    _gamePlay = LevelControlManager::Get<IFingerEraser>();
+    _eraserController = LevelControlManager::Get<BaseEraser>();
 
     if (_gamePlay) _trackLineWidth = 2 * _gamePlay->EraserHoleRadius();
     if (!Engine::IsEditor()) Recording = false;

@@ -8,8 +8,8 @@
 
 namespace gobble::game {
 
-class EraserController;
-class GameplayController;
+class BaseEraser;
+class IFingerEraser;
 class SolutionPlayer;
 class TrackIndicator;
 class TrackRecorder;
@@ -59,8 +59,8 @@ private:
     Ref<TrackRecorder> _trackRecorder;
     Ref<SolutionPlayer> _solutionPlayer;
     float _trackLineWidth = 1;
-    Ref<GameplayController> _gamePlay;
-    Ref<EraserController> _eraserController;
+    Ref<IFingerEraser> _gamePlay;
+    Ref<BaseEraser> _eraserController;
     Ref<TutorialController> _tutorialController;
     bool _autoTest = false;
     float _minDistBetweenPoints = 0.1f;

@@ -5,8 +5,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/level/LevelControlManager.h"
-#include "game/sand/EraserController.h"
-#include "game/sand/GameplayController.h"
+#include "game/sand/BaseEraser.h"
+#include "game/sand/IFingerEraser.h"
 #include "game/sand/TouchUtility.h"
 #include "game/screens/BaseButton.h"
 #include "game/shell/Delay.h"
@@ -28,11 +28,10 @@ void HaltBody(RigidBody& body) {
 void SolutionPlayer::Initialize(const std::vector<TrackItem>& trackList, TrackIndicator& indicator) {
     _trackList = trackList;
     _indicator = indicator;
-    _gameplay = LevelControlManager::Get<GameplayController>();
-    _eraser = LevelControlManager::Get<EraserController>();
-    if (_gameplay) {
-        _holeRadius = _gameplay->EraserHoleRadius();
-        _segmentCount = _gameplay->SegmentCount();
+    _eraser = LevelControlManager::Get<BaseEraser>();
+    if (const Ref<IFingerEraser> finger = LevelControlManager::Get<IFingerEraser>()) {
+        _holeRadius = finger->EraserHoleRadius();
+        _segmentCount = finger->SegmentCount();
     }
     indicator.SetLineWidth(2 * _holeRadius);
     _mainCamera = Camera::Main();
@@ -157,8 +156,7 @@ void SolutionPlayer::MoveTarget(bool withErasing) {
     }
     _indicator->UpdateTrack(_curPositionIndex);
     if (withErasing && _eraser) {
-        _eraser->CreateLongHole(_lastPosition, point, _holeRadius, _segmentCount, /*withEffect=*/true,
-                                /*byUser=*/false, /*needSound=*/true);
+        _eraser->CreateGuidedLongHole(_lastPosition, point, _holeRadius, _segmentCount);
     }
     _lastPosition = point;
 }

@@ -11,8 +11,7 @@ class Camera;
 
 namespace gobble::game {
 
-class EraserController;
-class GameplayController;
+class BaseEraser;
 class TrackIndicator;
 
 /// Guides the finger along a level's solution: a ring waits on the track, and runs along it, erasing behind itself,
@@ -65,8 +64,7 @@ private:
 
     std::vector<TrackItem> _trackList;
     Ref<TrackIndicator> _indicator;
-    Ref<GameplayController> _gameplay;
-    Ref<EraserController> _eraser;
+    Ref<BaseEraser> _eraser;
     std::vector<Vec2> _curTrackPoints;
     int _curTrackIndex = 0;
     int _curPositionIndex = 0;

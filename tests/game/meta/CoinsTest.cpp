@@ -1,3 +1,6 @@
+#include <limits>
+#include <set>
+
 #include "game/GameTest.h"
 #include "game/meta/RewardedAds.h"
 #include "game/meta/coins/AddCoinsPopupController.h"
@@ -44,6 +47,29 @@ TEST_F(CoinsTest, AVideoStoresTheCoinsAtOnceAndTheyFlyToTheBar) {
     EXPECT_EQ(UIManager::Get<FlyingCoinsControllerCanvas>()->PoolSize(), 100) << "arrived coins are used again";
     Tap("AddCoins/View/Panel/CloseButton");
     EXPECT_FALSE(IsVisible("AddCoins/View"));
+}
+
+TEST_F(CoinsTest, TheBarCountsUpToTheLargestBalanceAndShowsItExactly) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    gameConfig = fmt::format(R"("StartCoins": {})", kMost - 500);  // the offer's reward takes it to the top
+    StartEmptyLevel();
+    OpenCoinOffer();
+    EXPECT_EQ(Shown("AddCoins/View/CashBar/Count"), std::to_string(kMost - 500));
+    RewardedAds::Install();
+    RunSeconds(0.1);
+
+    Tap("AddCoins/View/Panel/Content/WatchButton");
+    ASSERT_EQ(SaveBoxLoader::Load().coins, kMost);
+    std::set<long long> shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            shown.insert(std::stoll(Shown("AddCoins/View/CashBar/Count")));
+            return *shown.rbegin() == kMost;
+        },
+        5));
+    EXPECT_GT(shown.size(), 2u) << "it counts";
+    EXPECT_EQ(*shown.begin(), kMost - 500);
+    EXPECT_EQ(*shown.rbegin(), kMost) << "and never passes the balance";
 }
 
 }  // namespace

@@ -137,6 +137,24 @@ TEST_F(MainScreensTest, ALevelOfBallsIsCheeredByItsCouple) {
               std::pair(false, true));
 }
 
+/// A level, and whether it is played with ball couples.
+class FailFigureTest : public MainScreensTest, public testing::WithParamInterface<std::pair<std::string, bool>> {};
+
+TEST_P(FailFigureTest, TheFailScreenMournsWithTheCoupleOnALevelOfBallsAndWithTheRedCellOnAnyOther) {
+    const auto [level, isCouples] = GetParam();
+    StartLevel(level);
+    Player::Press(Key::F);
+    WaitUntilVisible("FailText");
+    EXPECT_EQ(
+        std::pair(Object("UI/Fail/View/Message/Globe").IsActive(), Object("UI/Fail/View/Message/Couple").IsActive()),
+        std::pair(!isCouples, isCouples));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FailFigureTest,
+                         testing::Values(std::pair<std::string, bool>("L_1a", false),
+                                         std::pair<std::string, bool>("L_6", true)),
+                         [](const auto& info) { return info.param.first; });
+
 TEST_F(MainScreensTest, TheDebugPanelNeedsTheExactCode) {
     StartEmptyLevel();
     Tap("SettingsButton");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/GameTest.h"
+#include "game/sand/SandTest.h"
 #include "game/solution/SolutionController.h"
 #include "game/solution/SolutionPlayer.h"
 
@@ -10,7 +10,7 @@ namespace gobble::game {
 
 /// A small level that its solution wins: a red cell in a hole above a microbe in another, and a straight track
 /// between them.
-class SolutionLevelTest : public GameTest {
+class SolutionLevelTest : public SandTest {
 protected:
     static constexpr const char* kTrack = "{positions: [[0, 5], [0, 3], [0, 1], [0, -1], [0, -3], [0, -5]]}";
 
@@ -30,6 +30,15 @@ GermHole: {template: templates/sand/CircleHole.yaml, position: [0, -5], scale: 1
 Cell: {template: templates/characters/RedCell.yaml, position: [0, 5]}
 Germ: {template: templates/characters/Microbe.yaml, position: [0, -5]}
 )" + more;
+    }
+
+    /// The level on the single-touch eraser in place of the pair of erasers.
+    static std::string OnSingleTouch(std::string level) {
+        const std::string children = "  children:\n";
+        level.insert(level.find(children) + children.size(),
+                     "    Eraser: remove\n    Gameplay: remove\n"
+                     "    Finger: {template: templates/sand/SingleTouchEraser.yaml}\n");
+        return level;
     }
 
     /// Launches on the level, and runs until its controllers have started.

@@ -123,6 +123,42 @@ TEST_F(SolutionReplayTest, ALevelWithoutTracksCompletesByItselfInAutoTest) {
     EXPECT_NEAR(Time::Now() - start, SolutionController::kNoTrackCompleteDelay, 0.1);
 }
 
+/// A level on either eraser: the pair, or the single-touch one.
+class EitherEraserTest : public SolutionReplayTest, public testing::WithParamInterface<bool> {
+protected:
+    static std::string LevelOnEraser() { return GetParam() ? OnSingleTouch(Level()) : Level(); }
+};
+
+TEST_P(EitherEraserTest, AHintLeadsTheFingerToTheWinAndTheFingerAloneCutsNothing) {
+    LaunchLevel(LevelOnEraser());
+    WaitForLevel();
+    Tap("HintButton");
+    ASSERT_TRUE(RunUntil([] { return Solution() && Replay().Playing(); }, 30));
+    // The settings switch erasing back on as they close, but the replay still owns the sand.
+    Tap("SettingsButton");
+    Tap("Settings/View/Panel/CloseButton");
+    Hold({6, 0});
+    InputQueue::FingerMove(3, Camera::Main()->WorldToScreen({6, -4, 0}));
+    RunFrames(3);
+    Lift();
+    RunFrames(1);
+    EXPECT_TRUE(HasSand({6, 0}));
+    EXPECT_TRUE(HasSand({6, -2}));
+
+    DrawSolution(9);
+    ASSERT_TRUE(RunUntil(IsWon, 20));
+}
+
+TEST_P(EitherEraserTest, AutoTestPlaysTheSolutionToTheWin) {
+    gameConfig = R"("AutoTest": 1)";
+    LaunchLevel(LevelOnEraser());
+    ASSERT_TRUE(RunUntil(IsWon, 30));
+    EXPECT_FALSE(HasSand({0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Erasers, EitherEraserTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "SingleTouch" : "Pair"; });
+
 /// A start delay, and the wait that it gives.
 class TrackStartTest : public SolutionReplayTest, public testing::WithParamInterface<std::pair<float, double>> {};
 

@@ -148,7 +148,7 @@ void BaseChallengeSelectorSystem::Buy(IconLevelChallenge& icon) {
     const SaveBox save = SaveBoxLoader::Update([price](SaveBox& record) { record.coins -= price; });
     icon.Show(ChallengeLevelIconModeId::Open);
     PlaySound("Money");
-    CashBarCanvas->SetUpdateValueTo(static_cast<float>(save.coins));
+    CashBarCanvas->SetUpdateValueTo(save.coins);
 }
 
 void BaseChallengeSelectorSystem::FirstPlay(IconLevelChallenge& icon) {
@@ -177,7 +177,7 @@ void BaseChallengeSelectorSystem::OfferCoins() {
     const Ref<game::CashBarCanvas> cashBar = CashBarCanvas;
     popup
         ->OnClose([cashBar](bool isRewarded) {
-            if (isRewarded) cashBar->SetUpdateValueTo(static_cast<float>(SaveBoxLoader::Load().coins));
+            if (isRewarded) cashBar->SetUpdateValueTo(SaveBoxLoader::Load().coins);
         })
         .SetData("Want More Coins?", "Not Enough Coins!")
         .Show();

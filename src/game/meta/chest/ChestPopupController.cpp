@@ -176,7 +176,7 @@ void ChestPopupController::CreditCoins(Ref<Chest> chest) {
         UIManager::Get<FlyingCoinsControllerCanvas>()
             ->SpawnCoins(kFlyingCoins, from, cashBar->GetCoinPosition() * Vec3(1, 1, 0))
             .OnComplete([] { PlaySound("GetPopupReward"); });
-        After(kBalanceDelaySeconds, [cashBar, coins] { cashBar->SetUpdateValueTo(static_cast<float>(coins)); });
+        After(kBalanceDelaySeconds, [cashBar, coins] { cashBar->SetUpdateValueTo(coins); });
     });
 }
 

@@ -104,7 +104,7 @@ void AddCoinsPopupController::Reward() {
         kCoinsDelay,
         [this, coins, start, target] {
             CallAfter(
-                kCountDelay, [this, coins] { CashBar->SetUpdateValueTo(static_cast<float>(coins)); }, Clock::Real);
+                kCountDelay, [this, coins] { CashBar->SetUpdateValueTo(coins); }, Clock::Real);
             UIManager::Get<FlyingCoinsControllerCanvas>()
                 ->SpawnCoins(FlyingCoinsCount, start, target)
                 .OnComplete([self = Ref(this)] {

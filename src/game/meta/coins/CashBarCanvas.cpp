@@ -5,24 +5,23 @@
 #include "game/meta/coins/AddCoinsPopupController.h"
 #include "game/shell/SaveBox.h"
 #include "game/shell/UIManager.h"
-#include "moxwork/utils/MoxMath.h"
 
 namespace gobble::game {
 namespace {
 
-constexpr float kSameValue = 0.00001f;
-constexpr float kCloseEnough = 0.5f;  // coins: the count then jumps to its end
+constexpr double kCloseEnough = 0.5;  // coins: the count then jumps to its end
 
 }  // namespace
 
 CashBarCanvas& CashBarCanvas::SetValue(int value) {
-    _displayValue = _currentValue = static_cast<float>(value);
+    _currentValue = value;
+    _displayValue = value;
     ShowValue();
     return *this;
 }
 
-void CashBarCanvas::SetUpdateValueTo(float value) {
-    if (mox::MoxMath::Equal(_currentValue, value, kSameValue)) return;
+void CashBarCanvas::SetUpdateValueTo(int value) {
+    if (_currentValue == value) return;
     _currentValue = value;
     _isAnimate = true;
 }
@@ -30,7 +29,7 @@ void CashBarCanvas::SetUpdateValueTo(float value) {
 void CashBarCanvas::OnClickAddCoinsButton() {
     const auto onReward = [self = Ref(this)](bool isRewarded) {
         if (!self) return;
-        if (isRewarded) self->SetUpdateValueTo(static_cast<float>(SaveBoxLoader::Load().coins));
+        if (isRewarded) self->SetUpdateValueTo(SaveBoxLoader::Load().coins);
         self->EventClose.Raise();
     };
     UIManager::Get<AddCoinsPopupController>()
@@ -42,8 +41,9 @@ void CashBarCanvas::OnClickAddCoinsButton() {
 
 void CashBarCanvas::OnFrame() {
     if (!_isAnimate) return;
-    _displayValue = mox::MoxMath::Lerp(_displayValue, _currentValue, animateSpeed * Time::Delta(Clock::Real));
-    if (mox::MoxMath::Equal(_displayValue, _currentValue, kCloseEnough)) {
+    const double step = animateSpeed * Time::Delta(Clock::Real);
+    _displayValue = std::lerp(_displayValue, static_cast<double>(_currentValue), step);
+    if (std::abs(_displayValue - _currentValue) <= kCloseEnough) {
         _displayValue = _currentValue;
         _isAnimate = false;
     }

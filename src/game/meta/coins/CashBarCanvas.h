@@ -17,9 +17,9 @@ public:
     CashBarCanvas& SetValue(int value);
     void Show(bool visible) { GetObject().SetActive(visible); }
 
-    float UpdateValueTo() const { return _currentValue; }
+    int UpdateValueTo() const { return _currentValue; }
     /// Counts the shown value toward this one.
-    void SetUpdateValueTo(float value);
+    void SetUpdateValueTo(int value);
 
     Vec3 GetCoinPosition() const { return CoinImage->Position(); }
 
@@ -29,8 +29,8 @@ private:
     void OnFrame() override;
     void ShowValue();
 
-    float _currentValue = 0;
-    float _displayValue = 0;
+    int _currentValue = 0;
+    double _displayValue = 0;  // holds every balance exactly, and the fractions of the count between them
     bool _isAnimate = false;
 
     SCENE_FIELDS(CashBarCanvas, EventTapAddCoins, EventClose, Text, CoinImage, animateSpeed, OnClickAddCoinsButton)

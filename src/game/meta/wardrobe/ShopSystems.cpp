@@ -95,7 +95,7 @@ void BasePurchaseSystem::OfferCoins() {
     const Ref<game::CashBarCanvas> cashBar = CashBarCanvas;
     popup
         ->OnClose([cashBar, popup](bool isRewarded) {
-            if (isRewarded) cashBar->SetUpdateValueTo(static_cast<float>(SaveBoxLoader::Load().coins));
+            if (isRewarded) cashBar->SetUpdateValueTo(SaveBoxLoader::Load().coins);
             popup->Hide();
         })
         .Show();
@@ -120,8 +120,7 @@ void BasePurchaseSystem::Buy(IconPurchaseInk& icon) {
     mox::Jot::Log("BasePurchaseSystem OnEventIconSelected Если бабла хватает");
     const Ref<game::CashBarCanvas> cashBar = CashBarCanvas;
     CallAfter(
-        kBalanceDelaySeconds, [cashBar, coins = save.coins] { cashBar->SetUpdateValueTo(static_cast<float>(coins)); },
-        Clock::Real);
+        kBalanceDelaySeconds, [cashBar, coins = save.coins] { cashBar->SetUpdateValueTo(coins); }, Clock::Real);
     const Vec2 target = icon.GetCoinsTarget();
     UIManager::Get<FlyingCoinsControllerCanvas>()
         ->SpawnCoins(kFlyingCoins, cashBar->GetCoinPosition() * Vec3(1, 1, 0), Vec3(target, 0))
