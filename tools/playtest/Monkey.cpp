@@ -15,6 +15,7 @@
 #include "game/level/LevelFlowController.h"
 #include "game/level/LevelManager.h"
 #include "game/sand/GameplayController.h"
+#include "game/sand/IFingerEraser.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ScrapeToSnackConfig.h"
 #include "game/solution/SolutionController.h"
@@ -127,8 +128,8 @@ std::string Describe() {
     std::string text = fmt::format("level {} in state {}", GameManager::Get<game::LevelManager>()->CurrentScene,
                                    EnumName(GameManager::Get<game::LevelFlowController>()->LevelState()));
     text += fmt::format(", time scale {}", Time::Scale());
-    const Ref<game::GameplayController> gameplay = game::LevelControlManager::Get<game::GameplayController>();
-    text += fmt::format(", erasing {}", gameplay && gameplay->Active ? "on" : "off");
+    const Ref<game::IFingerEraser> finger = game::LevelControlManager::Get<game::IFingerEraser>();
+    text += fmt::format(", erasing {}", finger && finger->IsErasing() ? "on" : "off");
     if (Engine::IsSuspended()) text += ", suspended";
     if (IsGuided()) text += ", guided replay playing";
     std::string names;
