@@ -1,5 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -34,10 +35,22 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+// A number that the file holds past the range of its kind, which the game never writes, is kept as its text, so that
+// a reader of that kind passes it over as it does any entry of another kind.
 PreferenceValue ColumnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(row, column);
+            if (std::in_range<std::int32_t>(value)) return static_cast<std::int32_t>(value);
+            return ColumnText(row, column);
+        }
+        case SQLITE_FLOAT: {
+            const double value = sqlite3_column_double(row, column);
+            if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) {
+                return ColumnText(row, column);
+            }
+            return static_cast<float>(value);
+        }
         case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // which is how SQLite stores a NaN
         default: return ColumnText(row, column);
     }

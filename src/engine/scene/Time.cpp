@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/scene/Engine.h"
 
@@ -12,6 +13,9 @@ constexpr double kStep = 0.02;  // Time::kPhysicsStep without the rounding of a 
 constexpr double kStepTolerance = 1e-9;
 constexpr std::chrono::sys_seconds kSimulatedStart =
     std::chrono::sys_days(std::chrono::year(2025) / 6 / 2) + std::chrono::hours(9);
+
+// The clock counts nanoseconds in 64 bits, some 292 years either way of 1970; a shift is kept well within that.
+constexpr double kLongestShift = 100 * 365.25 * 24 * 60 * 60;  // seconds
 
 std::atomic<double> realTime = 0;
 std::atomic<double> wallShift = 0;
@@ -80,7 +84,8 @@ std::chrono::system_clock::time_point Time::WallNow() {
 }
 
 void Time::ShiftWallClock(double seconds) {
-    wallShift += seconds;
+    if (std::isnan(seconds)) return;
+    wallShift = std::clamp(wallShift + seconds, -kLongestShift, kLongestShift);
 }
 
 void Time::BeginFrame(double realSeconds, bool isSuspended) {

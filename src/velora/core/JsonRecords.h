@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,6 +38,13 @@ T ReadInteger(const JsonValue& json, const std::string& path) {
     return static_cast<T>(value);
 }
 
+template <std::floating_point T>
+T ReadFloat(const JsonValue& json, const std::string& path) {
+    const double value = Require(json.AsNumber(), path, "a number");
+    if (std::abs(value) > std::numeric_limits<T>::max()) throw JsonError(path + " is out of range");
+    return static_cast<T>(value);
+}
+
 /// By number, or by name if it has names.
 template <class E>
 E ReadEnum(const JsonValue& json, const std::string& path) {
@@ -58,7 +67,7 @@ void ReadJson(const JsonValue& json, T& value, const std::string& path) {
     } else if constexpr (std::integral<T>) {
         value = detail::ReadInteger<T>(json, path);
     } else if constexpr (std::floating_point<T>) {
-        value = static_cast<T>(detail::Require(json.AsNumber(), path, "a number"));
+        value = detail::ReadFloat<T>(json, path);
     } else if constexpr (std::is_enum_v<T>) {
         value = detail::ReadEnum<T>(json, path);
     } else if constexpr (std::same_as<T, std::string>) {

@@ -2,6 +2,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +107,28 @@ TEST_F(PreferencesTest, DamagedFilesAreKeptAsideAndTheStoreStartsFresh) {
         EXPECT_TRUE(store.Save());
         EXPECT_EQ(Saved("coins"), PreferenceValue(1));
     }
+}
+
+TEST_F(PreferencesTest, NumbersPastTheirKindInTheFileArePassedOverAsText) {
+    SaveCoins(5);
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "REPLACE INTO preferences VALUES ('coins', 4294967301), ('lowest', -2147483648),"
+                               " ('hearts', 2147483648), ('far', 1e300), ('near', 3.0e38)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+    }
+    EXPECT_EQ(Preferences::GetInt("lowest", 0), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(Preferences::GetFloat("near", 0), 3.0e38f);
+    EXPECT_THAT(TakeLog(LogType::Warning), IsEmpty());
+    EXPECT_EQ(Preferences::GetInt("coins", 7), 7) << "not the low half of the stored number";
+    EXPECT_EQ(Preferences::GetInt("hearts", 7), 7);
+    EXPECT_EQ(Preferences::GetFloat("far", 7), 7);
+    EXPECT_EQ(Preferences::GetString("coins", ""), "4294967301");
+    EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(HasSubstr("coins"), HasSubstr("hearts"), HasSubstr("far")));
 }
 
 TEST_F(PreferencesTest, AFullDiskKeepsTheLastSaveAndTheChanges) {

@@ -5,6 +5,7 @@
 #include "velora/core/TimeUtils.h"
 #include "velora/core/Ulid.h"
 #include "velora/core/VeloraUtils.h"
+#include "velora/lumarel/LumarelRemoteJSONConfig.h"
 
 namespace gobble::velora {
 namespace {
@@ -47,6 +48,18 @@ TEST(JsonValueTest, OddTextsAreReadOrRefused) {
         }
     }
     EXPECT_EQ(JsonValue::Parse(R"({"a": 9223372036854775808})")["a"].AsInteger(), std::nullopt);
+}
+
+// A double past the range of a float field has no float to become.
+TEST(JsonValueTest, ARecordRefusesANumberPastTheRangeOfItsField) {
+    const auto read = [](std::string_view number) {
+        return VeloraUtils::FromJson<LumarelAdsConfig>(fmt::format(R"({{"after_start": {}}})", number)).after_start;
+    };
+    EXPECT_EQ(read("3.4e38"), 3.4e38f);
+    EXPECT_EQ(read("-1e-300"), 0.0f);
+    for (const char* number : {"3.5e38", "-1e300"}) {
+        EXPECT_THAT([&] { read(number); }, testing::ThrowsMessage<JsonError>("after_start is out of range")) << number;
+    }
 }
 
 TEST_F(KitUtilitiesTest, UlidsSortByTimeAndSurviveTheirText) {
