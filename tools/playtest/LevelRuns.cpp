@@ -8,7 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Time.h"
 #include "game/level/LevelControlManager.h"
 #include "game/level/LevelManager.h"
@@ -92,7 +92,8 @@ int RunLevels(const SessionOptions& options, std::vector<std::string> scenes, Ou
             const auto isOpen = [&] {
                 return Player::IsLevelInPlay() && game::GameManager::Get<game::LevelManager>()->CurrentScene == scene;
             };
-            if (std::ranges::count(Scenes::BuildList(), scene) == 0) throw UsageError("there is no level " + scene);
+            // Only a file of the level folder is a level: the boot scene, say, is a scene but none.
+            if (!Assets::Exists(fmt::format("levels/{}.yaml", scene))) throw UsageError("there is no level " + scene);
             if (!Player::WaitUntil(isOpen)) throw ExpectationFailed(scene + " never came into play");
             std::string line;
             const Outcome outcome = play(scene, line);
